@@ -1,0 +1,192 @@
+#include "shore_model.h"
+
+namespace brumo_maps {
+namespace {
+
+constexpr bool L = false;
+constexpr bool W = true;
+
+// The fourteen shore pieces, codes 20..33, as NW, NE, SW, SE.
+constexpr std::array<Corners, kLastShore - kFirstShore + 1> kShorePieces = {{
+    {W, W, L, L},  // 20 water along the north edge
+    {L, L, W, W},  // 21 water along the south edge
+    {L, W, L, W},  // 22 water along the east edge
+    {W, L, W, L},  // 23 water along the west edge
+    {W, W, L, W},  // 24 land only in the south-west corner
+    {L, W, W, W},  // 25 land only in the north-west corner
+    {W, W, W, L},  // 26 land only in the south-east corner
+    {W, L, W, W},  // 27 land only in the north-east corner
+    {L, W, L, L},  // 28 water only in the north-east corner
+    {L, L, L, W},  // 29 water only in the south-east corner
+    {W, L, L, L},  // 30 water only in the north-west corner
+    {L, L, W, L},  // 31 water only in the south-west corner
+    {L, W, W, L},  // 32 water in the north-east and south-west corners
+    {W, L, L, W},  // 33 water in the north-west and south-east corners
+}};
+
+constexpr Corners kAllLand{L, L, L, L};
+constexpr Corners kAllWater{W, W, W, W};
+
+int IndexOf(int row, int column) { return row * kColumns + column; }
+
+bool OnPlot(int row, int column) {
+  return row >= 0 && row < kRows && column >= 0 && column < kColumns;
+}
+
+// Corner point (r, c) lies between tile rows r - 1 and r and tile columns c - 1 and c.
+bool PointTouchesWater(const GroundMap& ground, int pointRow, int pointColumn) {
+  for (int row = pointRow - 1; row <= pointRow; ++row)
+    for (int column = pointColumn - 1; column <= pointColumn; ++column)
+      if (OnPlot(row, column) && ground[IndexOf(row, column)] == Ground::Water) return true;
+  return false;
+}
+
+Corners CornersOfTile(const GroundMap& ground, int row, int column) {
+  return {PointTouchesWater(ground, row, column), PointTouchesWater(ground, row, column + 1),
+          PointTouchesWater(ground, row + 1, column), PointTouchesWater(ground, row + 1, column + 1)};
+}
+
+bool NextToWater(const GroundMap& ground, int row, int column) {
+  return PointTouchesWater(ground, row, column) || PointTouchesWater(ground, row, column + 1) ||
+         PointTouchesWater(ground, row + 1, column) ||
+         PointTouchesWater(ground, row + 1, column + 1);
+}
+
+uint8_t FirstCodeOf(Ground ground) {
+  switch (ground) {
+    case Ground::Grass: return kGrass;
+    case Ground::Water: return kWater;
+    case Ground::Rock: return kRock;
+    case Ground::Pond: return kPond;
+    case Ground::Burnt: return kBurnt;
+  }
+  return kGrass;
+}
+
+const char* NameOf(Ground ground) {
+  switch (ground) {
+    case Ground::Grass: return "grass";
+    case Ground::Water: return "water";
+    case Ground::Rock: return "rock";
+    case Ground::Pond: return "pond";
+    case Ground::Burnt: return "burnt ground";
+  }
+  return "?";
+}
+
+bool CodeFitsGround(Ground ground, uint8_t code) {
+  if (ground == Ground::Grass && code >= kFirstShore && code <= kLastShore) return true;
+  const uint8_t first = FirstCodeOf(ground);
+  return code >= first && code < first + 4;
+}
+
+}  // namespace
+
+std::optional<Corners> CornersOfCode(uint8_t code) {
+  if (code < kWater || (code >= kPond && code < kRock)) return kAllLand;
+  if (code < kPond) return kAllWater;
+  if (code >= kFirstShore && code <= kLastShore) return kShorePieces[code - kFirstShore];
+  return std::nullopt;
+}
+
+std::optional<uint8_t> ShorePieceFor(Corners corners) {
+  for (size_t i = 0; i < kShorePieces.size(); ++i)
+    if (kShorePieces[i] == corners) return static_cast<uint8_t>(kFirstShore + i);
+  return std::nullopt;
+}
+
+int VariantSequence::Next() {
+  seed_ = seed_ * 134775813u + 1u;
+  return static_cast<int>((static_cast<uint64_t>(seed_) * 4u) >> 32);
+}
+
+TerrainResult ComputeTerrain(const GroundMap& ground, VariantSequence& variants) {
+  TerrainResult result;
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      const Ground here = ground[IndexOf(row, column)];
+      uint8_t& code = result.codes[IndexOf(row, column)];
+      const Corners corners = CornersOfTile(ground, row, column);
+      code = static_cast<uint8_t>(FirstCodeOf(here) + variants.Next());
+      if (here == Ground::Water || corners == kAllLand) continue;
+      if (here == Ground::Rock) {
+        result.problems.push_back({row, column, "rock touches water; the game never lets them meet"});
+      } else if (here != Ground::Grass) {
+        result.problems.push_back(
+            {row, column, std::string(NameOf(here)) + " touches water, which only grass can border"});
+      } else if (corners == kAllWater) {
+        result.problems.push_back(
+            {row, column, "grass with water at all four corners; widen the land or make it water"});
+      } else {
+        code = *ShorePieceFor(corners);
+      }
+    }
+  }
+  return result;
+}
+
+std::vector<Problem> CheckTerrain(const GroundMap& ground, const CodeMap& codes) {
+  std::vector<Problem> problems;
+  auto cornersAt = [&](int row, int column) { return CornersOfCode(codes[IndexOf(row, column)]); };
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      const uint8_t code = codes[IndexOf(row, column)];
+      if (code > kLastShore) {
+        problems.push_back({row, column, "code " + std::to_string(code) + " is not a terrain the game draws"});
+        continue;
+      }
+      if (!CodeFitsGround(ground[IndexOf(row, column)], code))
+        problems.push_back({row, column, "code " + std::to_string(code) + " is not " +
+                                             NameOf(ground[IndexOf(row, column)])});
+      const auto here = cornersAt(row, column);
+      if (!here) {
+        if (NextToWater(ground, row, column))
+          problems.push_back({row, column, "rock touches water"});
+        continue;
+      }
+      auto disagree = [&](int otherRow, int otherColumn, auto sameCorners) {
+        if (!OnPlot(otherRow, otherColumn)) return;
+        const auto other = cornersAt(otherRow, otherColumn);
+        if (other && !sameCorners(*here, *other))
+          problems.push_back({row, column,
+                              "corner shared with row " + std::to_string(otherRow) + ", column " +
+                                  std::to_string(otherColumn) + " does not agree"});
+      };
+      disagree(row, column + 1, [](Corners a, Corners b) { return a.ne == b.nw && a.se == b.sw; });
+      disagree(row + 1, column, [](Corners a, Corners b) { return a.sw == b.nw && a.se == b.ne; });
+      disagree(row + 1, column + 1, [](Corners a, Corners b) { return a.se == b.nw; });
+      disagree(row + 1, column - 1, [](Corners a, Corners b) { return a.sw == b.ne; });
+    }
+  }
+  return problems;
+}
+
+std::vector<std::string> CheckShoreTable() {
+  std::vector<std::string> faults;
+  for (uint8_t code = kFirstShore; code <= kLastShore; ++code)
+    if (ShorePieceFor(*CornersOfCode(code)) != code)
+      faults.push_back("shore piece " + std::to_string(code) + " shares its corners with another");
+
+  GroundMap ground;
+  ground.fill(Ground::Grass);
+  const int row = 5, column = 7;
+  ground[IndexOf(row, column)] = Ground::Water;
+  VariantSequence variants(1);
+  const CodeMap codes = ComputeTerrain(ground, variants).codes;
+  struct Expected {
+    int rowOffset, columnOffset;
+    uint8_t code;
+  };
+  const Expected around[] = {{-1, -1, 29}, {-1, 0, 21}, {-1, 1, 31}, {0, -1, 22},
+                             {0, 1, 23},   {1, -1, 28}, {1, 0, 20},  {1, 1, 30}};
+  for (const Expected& e : around) {
+    const uint8_t got = codes[IndexOf(row + e.rowOffset, column + e.columnOffset)];
+    if (got != e.code)
+      faults.push_back("neighbour (" + std::to_string(e.rowOffset) + ", " +
+                       std::to_string(e.columnOffset) + ") of new water is " + std::to_string(got) +
+                       ", expected " + std::to_string(e.code));
+  }
+  return faults;
+}
+
+}  // namespace brumo_maps

@@ -1,0 +1,16 @@
+#pragma once
+// Every control kind of the model in one include.
+#include "platform/controls/actions.h"
+#include "platform/controls/buttons.h"
+#include "platform/controls/choices.h"
+#include "platform/controls/component.h"
+#include "platform/controls/containers.h"
+#include "platform/controls/control.h"
+#include "platform/controls/display.h"
+#include "platform/controls/edits.h"
+#include "platform/controls/form.h"
+#include "platform/controls/label.h"
+#include "platform/controls/menus.h"
+#include "platform/controls/status_bar.h"
+#include "platform/controls/strings.h"
+#include "platform/controls/types.h"

@@ -1,0 +1,99 @@
+#include "platform/files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <system_error>
+
+#include "platform/file_error.h"
+#include "platform/name_match.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<struct stat> StatOf(const fs::path& Path) {
+  struct stat Info {};
+  if (::stat(Path.c_str(), &Info) != 0) return std::nullopt;
+  return Info;
+}
+
+// The folder part and the name pattern of "Mapy\*.map".
+std::pair<std::string, std::string> SplitPattern(const std::string& Pattern) {
+  const size_t Separator = Pattern.find_last_of("\\/");
+  if (Separator == std::string::npos) return {".", Pattern};
+  return {Separator == 0 ? Pattern.substr(0, 1) : Pattern.substr(0, Separator), Pattern.substr(Separator + 1)};
+}
+
+TSearchRec MakeSearchRec(const std::string& Name, const struct stat& Info) {
+  TSearchRec Rec;
+  Rec.Name = Name;
+  Rec.Attr = S_ISDIR(Info.st_mode) ? faDirectory : faArchive;
+  if ((Info.st_mode & S_IWUSR) == 0) Rec.Attr |= faReadOnly;
+  Rec.Size = S_ISDIR(Info.st_mode) ? 0 : static_cast<int64_t>(Info.st_size);
+  return Rec;
+}
+
+}  // namespace
+
+bool FileExists(const std::string& GamePath) {
+  const auto Info = StatOf(ResolvePath(GamePath));
+  return Info && S_ISREG(Info->st_mode);
+}
+
+bool DirectoryExists(const std::string& GamePath) {
+  const auto Info = StatOf(ResolvePath(GamePath));
+  return Info && S_ISDIR(Info->st_mode);
+}
+
+void CreateDir(const std::string& GamePath) {
+  if (::mkdir(ResolvePath(GamePath).c_str(), 0777) != 0) ThrowFileError(GamePath, errno);
+}
+
+void RemoveDir(const std::string& GamePath) {
+  if (::rmdir(ResolvePath(GamePath).c_str()) != 0) ThrowFileError(GamePath, errno);
+}
+
+void DeleteFile(const std::string& GamePath) {
+  if (::unlink(ResolvePath(GamePath).c_str()) != 0) ThrowFileError(GamePath, errno);
+}
+
+void SetCurrentDir(const std::string& Path) {
+  if (::chdir(ResolvePath(Path).c_str()) != 0) ThrowFileError(Path, errno);
+}
+
+std::string GetCurrentDir() {
+  std::error_code Error;
+  const fs::path Current = fs::current_path(Error);
+  if (Error) ThrowFileError(".", Error.value());
+  return Current.string();
+}
+
+std::vector<TSearchRec> FindFiles(const std::string& Pattern, int Attr) {
+  const auto [FolderPath, NamePattern] = SplitPattern(Pattern);
+  const fs::path Folder = ResolvePath(FolderPath);
+  const bool WantDirectories = (Attr & faDirectory) != 0;
+
+  std::vector<std::string> Names;
+  std::error_code Error;
+  for (fs::directory_iterator It(Folder, Error), End; !Error && It != End; It.increment(Error))
+    Names.push_back(It->path().filename().string());
+  if (Error) return {};
+  if (WantDirectories) Names.insert(Names.end(), {".", ".."});
+
+  std::vector<TSearchRec> Found;
+  for (const std::string& Name : Names) {
+    if (!MatchesPattern(NamePattern, Name)) continue;
+    const auto Info = StatOf(Folder / Name);
+    if (!Info || (S_ISDIR(Info->st_mode) && !WantDirectories)) continue;
+    Found.push_back(MakeSearchRec(Name, *Info));
+  }
+  std::sort(Found.begin(), Found.end(), [](const TSearchRec& A, const TSearchRec& B) {
+    const std::string FoldedA = FoldCase(A.Name), FoldedB = FoldCase(B.Name);
+    return FoldedA != FoldedB ? FoldedA < FoldedB : A.Name < B.Name;
+  });
+  return Found;
+}

@@ -1,0 +1,30 @@
+#include "state/log.h"
+
+#include "platform/clock.h"
+#include "platform/files.h"
+
+#include <exception>
+
+namespace {
+
+// The log must never stop the program, whatever the disk says.
+void AppendQuietly(const std::string& Line) {
+  try {
+    AppendTextLine(LogFileName, Line);
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
+void WriteLog(const std::string& Text) {
+  AppendQuietly(FormatTime(Clock().Now()) + ": " + Text);
+}
+
+void WriteLogHeader() {
+  const TDateTimeParts Now = Clock().Now();
+  AppendQuietly("");
+  AppendQuietly("Zápis aplikace Brumo, spuštěné dne " + FormatDate(Now) + " v " + FormatTime(Now) + ".");
+  AppendQuietly(std::string(56, '-'));
+  AppendQuietly("");
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Creates "Save" and "Save\Workdir" when they are missing, so that a new game always has its
+// working directory.
+void EnsureSaveFolders();

@@ -1,0 +1,8 @@
+#pragma once
+// The texts of the lines in "Brumo.log" of the current folder, without their "time: " prefix.
+#include <string>
+#include <vector>
+
+std::vector<std::string> LogTexts();
+// Removes the log, so that the next texts are those of the step under test.
+void ClearLog();
