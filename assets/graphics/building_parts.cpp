@@ -112,7 +112,7 @@ void bush(const Pixels& p, int x, int y) {
 
 void flowers(const Pixels& p, int x, int y, int w, int h, Rng& rng) {
   const QRgb colours[] = {pal::kRed, pal::kYellow, pal::kPink, pal::kPurple, pal::kCream};
-  for (int i = 0; i < w * h / 6; ++i) p.dot(x + rng.below(w), y + rng.below(h), colours[rng.below(5)]);
+  for (int i = 0; i < w * h / 16; ++i) p.dot(x + rng.below(w), y + rng.below(h), colours[rng.below(5)]);
 }
 
 void smoke(const Pixels& p, int x, int y) {

@@ -100,14 +100,6 @@ const SpriteRows& crate() {
   return rows;
 }
 
-const SpriteRows& star() {
-  static const SpriteRows rows = {
-      ".....u.....", "....u.u....", "uuuuuuuuuuu", ".u.u...u.u.", "..u.....u..",
-      ".u.u...u.u.", "uuuuuuuuuuu", "....u.u....", ".....u.....",
-  };
-  return rows;
-}
-
 const SpriteRows& emblemOf(int kind) {
   switch (kind) {
     case 0: return cowHead();

@@ -15,7 +15,6 @@ const SpriteRows& drop();
 const SpriteRows& redCross();
 const SpriteRows& bed();
 const SpriteRows& crate();
-const SpriteRows& star();  // six-pointed, for the synagogue
 
 // Emblem of small building kind 0..10.
 const SpriteRows& emblemOf(int kind);

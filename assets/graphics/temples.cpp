@@ -35,6 +35,16 @@ void orthodoxCross(const Pixels& p, int cx, int top) {
   p.dot(cx + 1, top + 3, pal::kGold);
 }
 
+void starOfDavid(const Pixels& p, int cx, int top) {
+  const QRgb c = pal::kBlue;
+  p.line(cx, top, cx - 5, top + 8, c);
+  p.line(cx - 5, top + 8, cx + 5, top + 8, c);
+  p.line(cx + 5, top + 8, cx, top, c);
+  p.line(cx, top + 11, cx - 5, top + 3, c);
+  p.line(cx - 5, top + 3, cx + 5, top + 3, c);
+  p.line(cx + 5, top + 3, cx, top + 11, c);
+}
+
 void crescent(const Pixels& p, int x, int y) {
   p.sprite(x, y, {".aa..", "aa...", "a....", "aa...", ".aa.."}, templeLegend());
 }
@@ -84,7 +94,7 @@ void jewish(const Pixels& p) {
   p.fill(7, 4, 18, 2, kSandstoneDark);
   p.frame(7, 4, 18, 2, pal::kOutline);
   p.blob(16, 10.5, 6.5, 5.5, pal::kCream, pal::kOutline);
-  p.sprite(11, 6, symbols::star(), templeLegend());
+  starOfDavid(p, 16, 5);
   for (int x : {4, 9, 21, 26}) {
     p.box(x, 18, 3, 6, pal::kGlassDark, pal::kOutline);
     p.dot(x + 1, 17, pal::kOutline);
@@ -111,7 +121,7 @@ void muslim(const Pixels& p) {
 }
 
 void hindu(const Pixels& p) {
-  shadow(p, 2, 6, 27, 23);
+  shadow(p, 3, 20, 24, 9);
   const QRgb stone = 0xffe07a36, dark = 0xffa8501e;
   p.shape({{12, 29}, {12, 17}, {13, 10}, {15.5, 5}, {19, 3}, {22.5, 5}, {25, 10}, {26, 17}, {26, 29}}, stone, pal::kOutline);
   for (int y = 7; y < 28; y += 3) p.line(14 - (y < 12 ? 0 : 1), y, 24 + (y < 12 ? 0 : 1), y, dark);
@@ -128,7 +138,7 @@ void hindu(const Pixels& p) {
 }
 
 void buddhist(const Pixels& p) {
-  shadow(p, 3, 6, 26, 23);
+  shadow(p, 6, 20, 19, 9);
   struct Tier { int half, y; };
   const Tier tiers[] = {{13, 19}, {10, 12}, {7, 6}};
   p.box(7, 21, 18, 8, kTempleRed, pal::kOutline);

@@ -12,7 +12,7 @@ namespace {
 // Registers (MIDI) and levels of the band's parts.
 constexpr int kPadLow = 55, kStrumLow = 60, kArpeggioLow = 55, kBassLow = 40;
 constexpr double kLeadVelocity = 0.8, kPadVelocity = 0.22, kStrumVelocity = 0.3,
-                 kArpeggioVelocity = 0.33, kBassVelocity = 0.75;
+                 kArpeggioVelocity = 0.26, kBassVelocity = 0.55;
 constexpr double kPadPan = -0.35, kAccompanimentPan = 0.35, kDrumPan = 0.25;
 constexpr double kStrumSpread = 0.012;      // seconds between the strings of a strum
 constexpr double kLegato = 0.95;            // a note is let go a little before the next one
@@ -71,15 +71,6 @@ void PlayBar(Performer& band, const Piece& piece, const Section& section, const 
     for (const DrumHit& hit : groove.drums) band.Hit(hit.drum, barBeat + hit.beat, hit.velocity * level);
 }
 
-void FadeOut(StereoBuffer& mix, double seconds) {
-  const auto frames = std::min(mix.Frames(), static_cast<size_t>(seconds * mix.rate));
-  for (size_t i = 0; i < frames; ++i) {
-    const double gain = static_cast<double>(i) / frames;
-    mix.left[mix.Frames() - 1 - i] *= static_cast<float>(gain);
-    mix.right[mix.Frames() - 1 - i] *= static_cast<float>(gain);
-  }
-}
-
 }  // namespace
 
 StereoBuffer RenderPiece(const Piece& piece, int sampleRate, uint32_t seed) {
@@ -106,7 +97,7 @@ StereoBuffer RenderPiece(const Piece& piece, int sampleRate, uint32_t seed) {
   }
   mix.ExtendTo(static_cast<size_t>((band.Seconds(sectionBeat) + kTailSeconds) * sampleRate));
   AddRoom(mix, kRoom);
-  FadeOut(mix, kFadeSeconds);
+  mix.FadeOutEnd(kFadeSeconds);
   return mix;
 }
 

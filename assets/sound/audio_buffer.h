@@ -1,5 +1,6 @@
 #pragma once
 // A stereo mix of floating-point samples that grows as sounds are added to it.
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -20,6 +21,19 @@ struct StereoBuffer {
     if (frames > left.size()) {
       left.resize(frames, 0.0f);
       right.resize(frames, 0.0f);
+    }
+  }
+  void Truncate(size_t frames) {
+    left.resize(frames, 0.0f);
+    right.resize(frames, 0.0f);
+  }
+  // Fades the last `seconds` to silence, so a file never ends in a click.
+  void FadeOutEnd(double seconds) {
+    const size_t frames = std::min(left.size(), static_cast<size_t>(seconds * rate));
+    for (size_t i = 0; i < frames; ++i) {
+      const auto gain = static_cast<float>(i) / static_cast<float>(frames);
+      left[left.size() - 1 - i] *= gain;
+      right[right.size() - 1 - i] *= gain;
     }
   }
   size_t Frames() const { return left.size(); }

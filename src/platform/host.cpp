@@ -4,13 +4,11 @@
 
 namespace {
 
-constexpr int ButtonsMask = 0x0F;  // the low flag bits choose the buttons
-
 // The host of a process that has installed none: it shows nothing and never says yes.
 class TQuietHost : public THost {
  public:
   int MessageBox(const std::string&, const std::string&, int Flags) override {
-    return (Flags & ButtonsMask) == MB_YESNO ? IDNO : IDOK;
+    return IsYesNoBox(Flags) ? IDNO : IDOK;
   }
   void ProcessMessages() override { RunDueTimers(); }
   void Terminate() override {}

@@ -17,6 +17,9 @@ constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
+// True when the flags ask for yes and no buttons (the low four bits choose the buttons).
+inline bool IsYesNoBox(int Flags) { return (Flags & 0x0F) == MB_YESNO; }
+
 class TForm;
 
 class THost {

@@ -4,7 +4,6 @@
 #include "platform/draw/timer.h"
 
 namespace {
-bool IsQuestion(int Flags) { return (Flags & 0x0F) == MB_YESNO; }
 bool Fits(int Answer, bool Question) {
   return Question ? (Answer == IDYES || Answer == IDNO) : (Answer == IDOK || Answer == IDCANCEL);
 }
@@ -15,7 +14,7 @@ void TScriptedHost::QueueAnswers(std::initializer_list<int> Answers) {
 }
 
 int TScriptedHost::MessageBox(const std::string& Text, const std::string& Caption, int Flags) {
-  bool Question = IsQuestion(Flags);
+  bool Question = IsYesNoBox(Flags);
   TMessageBoxRecord Box{Text, Caption, Flags, Question ? IDNO : IDOK, false};
   if (!Answers_.empty() && Fits(Answers_.front(), Question)) {
     Box.Answer = Answers_.front();

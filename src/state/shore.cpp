@@ -55,7 +55,9 @@ void MakeCentreWater(TWorkingBlock& Block, bool Pay) {
 }
 
 std::string NeighbourLabel(TBlockPos Pos, TShoreDirection Direction) {
-  return (Direction == TShoreDirection::ToGrass ? "T" : "V") + std::to_string(Pos + 1);
+  std::string Label(1, Direction == TShoreDirection::ToGrass ? 'T' : 'V');
+  Label += static_cast<char>('1' + Pos);
+  return Label;
 }
 
 void AdaptNeighbour(TWorkingBlock& Block, TBlockPos Pos, TShoreDirection Direction,

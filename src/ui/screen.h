@@ -10,3 +10,6 @@ void ReDrawMap();
 void ShowStatusPanel(int Panel, const std::string& Text);
 // Position of the save page's progress bar.
 void SetSaveProgress(int Position);
+// Ends a lost game: the game-over box, music stopped, building list released, menu after the
+// game-over screen. The caller returns at once afterwards.
+void ShowGameOver();

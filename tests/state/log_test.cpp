@@ -21,7 +21,7 @@ TEST_F(LogTest, FirstRunCreatesTheLogWithItsHeader) {
   WriteLog("Načteno nastavení");
   // Code page 1250 on disk, CR LF after every line.
   const std::string Expected = "\r\n"
-                               "Z\xE1pis aplikace Brumo, spu\x9Aten\xE9 dne 05.03.2026 v 07:05:09.\r\n" +
+                               "Z\xE1pis aplikace Brumo, spu\x9At\xECn\xE9 dne 05.03.2026 v 07:05:09.\r\n" +
                                Dashes + "\r\n\r\n" + "07:05:09: Na\xE8teno nastaven\xED\r\n";
   EXPECT_EQ(Folder.ReadRaw("Brumo.log"), Expected);
 }

@@ -75,8 +75,9 @@ TEST_F(PlacementTest, LargeBuildingNeedsAnInnerFreeBlockOfTheRightGround) {
   // Rows 0 and 11, columns 0 and 15 are never allowed.
   for (int Tile = 1; Tile <= 192; ++Tile) {
     const int Row = (Tile - 1) / 16, Column = (Tile - 1) % 16;
-    if (Row == 0 || Row == 11 || Column == 0 || Column == 15)
+    if (Row == 0 || Row == 11 || Column == 0 || Column == 15) {
       EXPECT_FALSE(CanPlaceLargeBuilding(static_cast<uint8_t>(Tile), false)) << Tile;
+    }
   }
   EXPECT_TRUE(CanPlaceLargeBuilding(18, false));
   EXPECT_FALSE(CanPlaceLargeBuilding(18, true));

@@ -114,7 +114,9 @@ TEST(ShoreTest, EveryRoutineFollowsItsTableRowForEveryCode) {
       }
       // Only its own position is touched.
       for (int Pos = 0; Pos < BlockSize; ++Pos)
-        if (Pos != Row.Pos) EXPECT_EQ(Block.Codes[Pos], Before.Codes[Pos]) << "position " << Pos;
+        if (Pos != Row.Pos) {
+          EXPECT_EQ(Block.Codes[Pos], Before.Codes[Pos]) << "position " << Pos;
+        }
     }
   }
 }

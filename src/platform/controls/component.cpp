@@ -3,8 +3,13 @@
 #include <algorithm>
 
 namespace {
+std::function<void(TComponent&, TControlProperty)> UnviewedChangeHook;
 char LowerAscii(char C) { return (C >= 'A' && C <= 'Z') ? static_cast<char>(C - 'A' + 'a') : C; }
 }  // namespace
+
+void SetUnviewedChangeHook(std::function<void(TComponent&, TControlProperty)> Hook) {
+  UnviewedChangeHook = std::move(Hook);
+}
 
 bool SameText(const std::string& A, const std::string& B) {
   return A.size() == B.size() &&
@@ -29,5 +34,8 @@ TComponent* TComponent::FindComponent(const std::string& Name) const {
 }
 
 void TComponent::Notify(TControlProperty Property) {
-  if (View_) View_->Changed(*this, Property);
+  if (View_)
+    View_->Changed(*this, Property);
+  else if (UnviewedChangeHook)
+    UnviewedChangeHook(*this, Property);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The roots of the control model: TObject (what handlers receive as Sender) and TComponent
 // (a named object owned by a form, found by name, watched by at most one view).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ class TControlView {
 
 // True when the two texts are equal ignoring the case of ASCII letters.
 bool SameText(const std::string& A, const std::string& B);
+
+// Told about each change of a component that has no view yet, so that a host can attach one on
+// the spot (the Qt backend gives a form its window when the form is first shown). Only one hook;
+// an empty function removes it.
+void SetUnviewedChangeHook(std::function<void(TComponent&, TControlProperty)> Hook);
 
 class TComponent : public TObject {
  public:

@@ -85,6 +85,7 @@ enum class TControlProperty {
   Picture, Center,                                  // image (Picture told on every load)
   AutoPopup, Popup, Break,                          // popup menu and items
   ShortCut,                                         // action
+  Interval,                                         // timer
   BorderStyle, BorderIcons, FormStyle, ModalResult, // form
   Destroyed       // the component is going away: drop every pointer to it
 };

@@ -1,6 +1,4 @@
-#include "qt/qt_fonts.h"
-
-#include <QtGlobal>
+#include "qt/qt_look.h"
 
 QString QtFontFamily(const std::string& GameFamily) {
   const QString Family = QString::fromStdString(GameFamily);
@@ -11,3 +9,12 @@ QString QtFontFamily(const std::string& GameFamily) {
     return QStringLiteral("Liberation Sans");
   return Family;
 }
+
+QFont QtFont(const TFont& Font) {
+  QFont Result(QtFontFamily(Font.Name));
+  if (Font.Height > 0) Result.setPixelSize(Font.Height);
+  Result.setBold(Font.Bold);
+  return Result;
+}
+
+QColor QtColor(TColor Color) { return QColor::fromRgb((Color >> 16) & 0xFF, (Color >> 8) & 0xFF, Color & 0xFF); }

@@ -1,0 +1,14 @@
+#pragma once
+// The model's fonts and colours as Qt's. The game asks for "Times New Roman", "Arial" and
+// "MS Sans Serif"; the metric-compatible Liberation fonts stand in for them.
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <string>
+
+#include "platform/controls/types.h"
+
+QString QtFontFamily(const std::string& GameFamily);
+// Family mapped, height in pixels, bold as asked.
+QFont QtFont(const TFont& Font);
+QColor QtColor(TColor Color);
