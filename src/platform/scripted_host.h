@@ -25,7 +25,8 @@ class TScriptedHost : public THost {
   void QueueAnswer(int Answer) { Answers_.push_back(Answer); }
   void QueueAnswers(std::initializer_list<int> Answers);
   size_t PendingAnswers() const { return Answers_.size(); }
-  // Scripts run one per ShowModal, in order, while the form is shown; they may click its controls.
+  // Scripts run one per ShowModal, in order, while the form is shown (after its Activate); they may
+  // click its controls. A form shown with no script left returns at once (counted below).
   void QueueModal(std::function<void(TForm&)> Script) { ModalScripts_.push_back(std::move(Script)); }
   size_t PendingModals() const { return ModalScripts_.size(); }
 

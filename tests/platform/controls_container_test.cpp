@@ -97,12 +97,14 @@ TEST(OpenContainer, InputComesBackWhenTheBoxIsEnabledAgain) {
   EXPECT_EQ(Panel.TryEveryInput(), EveryInput);
 }
 
+struct TPopupView : TControlView {
+  int Popups = 0;
+  void Changed(TComponent&, TControlProperty Property) override { Popups += Property == TControlProperty::Popup; }
+};
+
 TEST(PopupMenu, RightClickNeedsAutoPopupAndTellsTheView) {
+  TPopupView View;
   TSidePanel Panel;
-  struct TPopupView : TControlView {
-    int Popups = 0;
-    void Changed(TComponent&, TControlProperty Property) override { Popups += Property == TControlProperty::Popup; }
-  } View;
   Panel.Menu.SetView(&View);
   Panel.Menu.SetAutoPopup(false);
   Panel.Label.UserContextMenu(100, 200);

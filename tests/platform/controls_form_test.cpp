@@ -28,8 +28,8 @@ class FormTest : public testing::Test {
 };
 
 TEST_F(FormTest, ClientSizeSetsHeightFirstAndAddsTheFrame) {
+  TSizeView View;  // outlives the form
   TForm Form("Form1");
-  TSizeView View;
   Form.SetView(&View);
   Form.SetClientSize(789, 448);
   EXPECT_EQ(View.Changes, (std::vector<std::string>{"height", "width"}));

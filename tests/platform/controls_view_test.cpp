@@ -48,9 +48,9 @@ const TSetterCase SetterCases[] = {
 class SetterReports : public testing::TestWithParam<TSetterCase> {};
 
 TEST_P(SetterReports, OnceForAChangeNeverForTheSameValue) {
+  TRecordingView View;
   TStatusBar Bar(nullptr, "StatusBar1");
   Bar.AddPanel("Rok", 40, taRightJustify);
-  TRecordingView View;
   Bar.SetView(&View);
   GetParam().Set(Bar);
   GetParam().Set(Bar);
@@ -65,8 +65,8 @@ TEST(PictureReports, EveryLoadIsReportedAndAMissingFileThrowsKeepingTheOld) {
   TTempProgramDir Dir;
   Dir.MakeFolders("Bmp/Menu");
   Dir.WriteRaw("Bmp/Menu/stav.bmp", "BM");
-  TSpeedButton Button(nullptr, "SpeedButton9");
   TRecordingView View;
+  TSpeedButton Button(nullptr, "SpeedButton9");
   Button.SetView(&View);
   Button.LoadGlyphFromFile("Bmp\\Menu\\Stav.bmp");
   Button.LoadGlyphFromFile("Bmp\\Menu\\Stav.bmp");  // loaded anew: the file may have changed
@@ -80,6 +80,7 @@ TEST(PictureReports, EveryLoadIsReportedAndAMissingFileThrowsKeepingTheOld) {
 }
 
 TEST(InheritedLook, FormFontAndColourReachChildrenUntilTheyHaveTheirOwn) {
+  TRecordingView View;
   TForm Form("Form1");
   TGroupBox Box(&Form, "GroupBox1");
   TLabel Inner(&Form, "Label1", &Box);
@@ -87,7 +88,6 @@ TEST(InheritedLook, FormFontAndColourReachChildrenUntilTheyHaveTheirOwn) {
   TListBox List(&Form, "ListBox2", &Box);
   TFont Hint{"Times New Roman", 16, clWhite, true, DEFAULT_CHARSET};
   Own.SetFont(Hint);
-  TRecordingView View;
   for (TComponent* C : std::initializer_list<TComponent*>{&Form, &Box, &Inner, &Own, &List}) C->SetView(&View);
 
   TFont Game{"Times New Roman", 21, clWhite, false, EASTEUROPE_CHARSET};
@@ -106,6 +106,18 @@ TEST(InheritedLook, FormFontAndColourReachChildrenUntilTheyHaveTheirOwn) {
                                           {"GroupBox1", TControlProperty::Color},
                                           {"Label1", TControlProperty::Color},
                                           {"LabelHint", TControlProperty::Color}}));
+}
+
+TEST(DestroyedReport, AViewHearsWhenItsComponentDies) {
+  TRecordingView View;
+  {
+    TForm Form("Form1");
+    TLabel Label(&Form, "Label1");
+    Label.SetView(&View);
+    Form.SetView(&View);
+  }
+  using R = std::pair<std::string, TControlProperty>;
+  EXPECT_EQ(View.Reports, (std::vector<R>{{"Label1", TControlProperty::Destroyed}, {"Form1", TControlProperty::Destroyed}}));
 }
 
 TEST(StatusBar, SimpleModeLeavesThePanelsUnchanged) {

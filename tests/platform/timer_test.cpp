@@ -79,7 +79,7 @@ TEST_F(TimerTest, HandlerChangesTakeEffectFromItsOwnTick) {
   };
   EXPECT_EQ(AdvanceAndRun(1), 1);
   EXPECT_EQ(AdvanceAndRun(5999), 0);
-  EXPECT_EQ(AdvanceAndRun(1), 0);  // the wait began when the handler set the interval (at the tick)
+  EXPECT_EQ(AdvanceAndRun(1), 1);  // the wait began when the handler set the interval, at the tick
 }
 
 TEST_F(TimerTest, CountsAcrossTheTickCountWrap) {

@@ -10,8 +10,7 @@ TAction::TAction(TComponent* Owner, std::string Name, TActionList& List)
 }
 
 TAction::~TAction() {
-  // Unbinding edits Clients_, so walk a copy.
-  for (TSpeedButton* Client : std::vector<TSpeedButton*>(Clients_)) Client->SetAction(nullptr);
+  for (TSpeedButton* Client : Clients_) Client->ActionGone();
   if (List_) std::erase(List_->Actions_, this);
 }
 

@@ -14,10 +14,9 @@ void TGlyphButton::LoadGlyphFromFile(const std::string& FileName) {
 
 void TGlyphButton::ClearGlyph() { Update(Glyph_, std::string(), TControlProperty::Glyph); }
 
-TSpeedButton::TSpeedButton(TComponent* Owner, std::string Name, TControl* Parent)
-    : TGlyphButton(Owner, std::move(Name), Parent) {}
-
-TSpeedButton::~TSpeedButton() { SetAction(nullptr); }
+TSpeedButton::~TSpeedButton() {
+  if (Action_) Action_->RemoveClient(*this);
+}
 
 void TSpeedButton::ChangeDown(bool Value) {
   if (!Update(Down_, Value, TControlProperty::Down)) return;

@@ -46,7 +46,7 @@ class TBitBtn : public TGlyphButton {
 // and a click executes the action instead of OnClick.
 class TSpeedButton : public TGlyphButton {
  public:
-  TSpeedButton(TComponent* Owner, std::string Name, TControl* Parent = nullptr);
+  using TGlyphButton::TGlyphButton;
   ~TSpeedButton() override;
 
   bool Down() const { return Down_; }
@@ -64,6 +64,8 @@ class TSpeedButton : public TGlyphButton {
   void SetAction(TAction* Value);  // nullptr unbinds
   // Called by the bound action when its hint or enabled state changed.
   void ActionChanged();
+  // Called by the bound action as it dies: the button keeps its state and forgets the action.
+  void ActionGone() { Action_ = nullptr; }
 
  protected:
   void Clicked() override;

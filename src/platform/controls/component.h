@@ -14,7 +14,8 @@ class TObject {
 
 class TComponent;
 
-// Whatever mirrors a component on screen (the Qt backend); told after each change of state.
+// Whatever mirrors a component on screen (the Qt backend); told after each change of state, and
+// told Destroyed when the component dies. A view that dies first must detach (SetView(nullptr)).
 class TControlView {
  public:
   virtual ~TControlView() = default;

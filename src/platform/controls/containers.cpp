@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-TGroupBox::TGroupBox(TComponent* Owner, std::string Name, TControl* Parent) : TControl(Owner, std::move(Name), Parent) {}
-
 TTabControl::TTabControl(TComponent* Owner, std::string Name, TControl* Parent)
     : TControl(Owner, std::move(Name), Parent), Tabs_([this](const TStringsChange& Change) { TabsChanged(Change); }) {}
 

@@ -6,7 +6,7 @@
 
 class TGroupBox : public TControl {
  public:
-  TGroupBox(TComponent* Owner, std::string Name, TControl* Parent = nullptr);
+  using TControl::TControl;
 };
 
 // TabIndex from code runs nothing. A user switch asks OnChanging first (which may veto), then

@@ -12,7 +12,8 @@ class TForm;
 
 class TControl : public TComponent {
  public:
-  // Parent nullptr: the owner when the owner is a control (a form), otherwise none.
+  // Parent nullptr: the owner when the owner is a control (a form), otherwise none. A parent
+  // must already be constructed: declare it before its children.
   TControl(TComponent* Owner, std::string Name, TControl* Parent = nullptr);
   ~TControl() override;
 

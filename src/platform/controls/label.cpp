@@ -1,7 +1,5 @@
 #include "platform/controls/label.h"
 
-TLabel::TLabel(TComponent* Owner, std::string Name, TControl* Parent) : TControl(Owner, std::move(Name), Parent) {}
-
 void TLabel::SetAlignment(TAlignment Value) { Update(Alignment_, Value, TControlProperty::Alignment); }
 void TLabel::SetTransparent(bool Value) { Update(Transparent_, Value, TControlProperty::Transparent); }
 void TLabel::SetAutoSize(bool Value) { Update(AutoSize_, Value, TControlProperty::AutoSize); }

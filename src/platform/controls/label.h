@@ -4,7 +4,7 @@
 
 class TLabel : public TControl {
  public:
-  TLabel(TComponent* Owner, std::string Name, TControl* Parent = nullptr);
+  using TControl::TControl;
 
   TAlignment Alignment() const { return Alignment_; }
   void SetAlignment(TAlignment Value);

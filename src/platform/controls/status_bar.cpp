@@ -13,8 +13,6 @@ void TStatusPanel::SetText(const std::string& Value) { Change(Text_, Value); }
 void TStatusPanel::SetWidth(int Value) { Change(Width_, Value); }
 void TStatusPanel::SetAlignment(TAlignment Value) { Change(Alignment_, Value); }
 
-TStatusBar::TStatusBar(TComponent* Owner, std::string Name, TControl* Parent) : TControl(Owner, std::move(Name), Parent) {}
-
 TStatusPanel& TStatusBar::AddPanel(const std::string& Text, int Width, TAlignment Alignment) {
   Panels_.push_back(std::unique_ptr<TStatusPanel>(new TStatusPanel(*this)));
   TStatusPanel& Panel = *Panels_.back();

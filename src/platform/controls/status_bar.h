@@ -30,7 +30,7 @@ class TStatusPanel {
 
 class TStatusBar : public TControl {
  public:
-  TStatusBar(TComponent* Owner, std::string Name, TControl* Parent = nullptr);
+  using TControl::TControl;
 
   // Adds a panel at the right end and returns it.
   TStatusPanel& AddPanel(const std::string& Text, int Width, TAlignment Alignment);

@@ -87,5 +87,5 @@ enum class TControlProperty {
   ShortCut,                                         // action
   Interval,                                         // timer
   BorderStyle, BorderIcons, FormStyle, ModalResult, // form
-  Destroyed       // the component is going away: drop every pointer to it
+  Destroyed       // sent by the destructor: drop every pointer to the component, read nothing from it
 };
