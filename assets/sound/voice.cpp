@@ -16,7 +16,7 @@ double SmoothStep(double x) {
 
 // Attack, decay and sustain up to the moment the note is let go.
 double HeldLevel(const Timbre& timbre, double t) {
-  if (t < timbre.attack) return SmoothStep(t / timbre.attack);
+  if (timbre.attack > 0.0 && t < timbre.attack) return SmoothStep(t / timbre.attack);
   if (timbre.decay > 0.0 && t < timbre.attack + timbre.decay)
     return 1.0 - (1.0 - timbre.sustain) * (t - timbre.attack) / timbre.decay;
   return timbre.sustain;

@@ -76,7 +76,8 @@ std::optional<std::string> ToCp1250(const std::string& utf8, std::string& bad) {
       }
     }
     if (!found) {
-      bad = code < 0x20 || code == 0x7F ? "a control character" : "'" + utf8.substr(start, pos - start) + "'";
+      bad = code < 0x20 || code == 0x7F ? "a control character"
+                                        : "'" + utf8.substr(start, pos - start) + "' is not in the code page 1250 table";
       return std::nullopt;
     }
   }

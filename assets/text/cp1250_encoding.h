@@ -7,7 +7,7 @@
 namespace brumo_text {
 
 // The CP1250 bytes of a UTF-8 line; none when the line is not valid UTF-8 or holds a character
-// outside the table. `bad` then names the first such character.
+// outside the table. `bad` then tells what is wrong, naming the first such character.
 std::optional<std::string> ToCp1250(const std::string& utf8, std::string& bad);
 
 // Characters in a UTF-8 line (for length limits).

@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     std::string bad;
     const auto encoded = brumo_text::ToCp1250(line, bad);
     if (!encoded) {
-      fail(i + 1, bad + " has no place in code page 1250");
+      fail(i + 1, bad);
       continue;
     }
     output += *encoded + "\r\n";
