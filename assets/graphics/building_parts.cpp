@@ -1,6 +1,7 @@
 #include "building_parts.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "terrain.h"
 

@@ -214,3 +214,14 @@ QStringList checkGlyphSet(const Pictures& glyphs) {
 }
 
 }  // namespace art::glyph
+
+namespace art {
+
+Pictures drawPanelGlyphs() {
+  Pictures glyphs = drawFarmPanelGlyphs();
+  for (Pictures group : {drawFamilyPanelGlyphs(), drawMoneyPanelGlyphs()})
+    for (NamedPicture& glyph : group) glyphs.push_back(std::move(glyph));
+  return glyphs;
+}
+
+}  // namespace art

@@ -44,3 +44,12 @@ void exitDoor(const Pixels& p, int size);
 QStringList checkGlyphSet(const Pictures& glyphs);
 
 }  // namespace art::glyph
+
+namespace art {
+
+// The side panel's pictures, by tab group.
+Pictures drawFarmPanelGlyphs();
+Pictures drawFamilyPanelGlyphs();
+Pictures drawMoneyPanelGlyphs();
+
+}  // namespace art

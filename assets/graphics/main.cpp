@@ -5,8 +5,10 @@
 //
 // Fails when a self-check finds a fault or when the files written differ from those expected.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <exception>
 
@@ -47,6 +49,10 @@ QStringList drawAll(AssetWriter& game, AssetWriter& sprites) {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Build machines often have no session runtime folder; a private one keeps Qt from complaining.
+  QTemporaryDir runtimeDir;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid())
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
   QGuiApplication app(argc, argv);
   if (argc < 3) return fail({"usage: brumo_draw_assets <program folder> <sprite folder> [expected files...]"});
 

@@ -114,8 +114,8 @@ void waterworks(const Pixels& p) {
   hipRoof(p, 3, 20, 13, 9, 2, pal::kSlate, pal::kSlateDark);
   window(p, 7, 16, 4, 4);
   door(p, 13, 16, 4, 7);
-  p.box(21, 14, 4, 9, pal::kBlue, pal::kOutline);  // intake pipe
-  p.box(20, 12, 9, 3, pal::kBlue, pal::kOutline);
+  p.box(21, 14, 4, 9, pal::kMetal, pal::kOutline);  // intake pipe
+  p.box(20, 12, 9, 3, pal::kMetal, pal::kOutline);
   emblemBoard(p, 24, 0, symbols::drop());
 }
 

@@ -46,7 +46,7 @@ void starOfDavid(const Pixels& p, int cx, int top) {
 }
 
 void crescent(const Pixels& p, int x, int y) {
-  p.sprite(x, y, {".aa..", "aa...", "a....", "aa...", ".aa.."}, templeLegend());
+  p.sprite(x, y, {"..aa", ".a..", "a...", "a...", ".a..", "..aa"}, templeLegend());
 }
 
 void onionDome(const Pixels& p, double cx, double cy, double r, QRgb colour, QRgb dark) {
@@ -89,26 +89,25 @@ void orthodox(const Pixels& p) {
 
 void jewish(const Pixels& p) {
   shadow(p, 2, 12, 28, 17);
-  p.box(2, 13, 28, 16, kSandstone, pal::kOutline);
-  p.box(7, 4, 18, 12, kSandstone, pal::kOutline);
-  p.fill(7, 4, 18, 2, kSandstoneDark);
-  p.frame(7, 4, 18, 2, pal::kOutline);
-  p.blob(16, 10.5, 6.5, 5.5, pal::kCream, pal::kOutline);
-  starOfDavid(p, 16, 5);
-  for (int x : {4, 9, 21, 26}) {
-    p.box(x, 18, 3, 6, pal::kGlassDark, pal::kOutline);
-    p.dot(x + 1, 17, pal::kOutline);
+  p.box(2, 16, 28, 13, kSandstone, pal::kOutline);
+  p.box(7, 2, 18, 15, kSandstone, pal::kOutline);
+  p.fill(8, 3, 16, 1, kSandstoneDark);
+  p.blob(16, 9.5, 7, 6.5, pal::kCream, pal::kOutline);
+  starOfDavid(p, 16, 4);
+  for (int x : {4, 9, 20, 25}) {
+    p.box(x, 19, 3, 6, pal::kGlassDark, pal::kOutline);
+    p.dot(x + 1, 18, pal::kOutline);
   }
-  p.shape({{13, 29}, {13, 22}, {16, 19}, {19, 22}, {19, 29}}, pal::kWoodDark, pal::kOutline);
-  p.fill(2, 13, 28, 1, kSandstoneDark);
+  p.shape({{13, 29}, {13, 23}, {16, 20}, {19, 23}, {19, 29}}, pal::kWoodDark, pal::kOutline);
+  p.fill(3, 17, 26, 1, kSandstoneDark);
 }
 
 void muslim(const Pixels& p) {
   shadow(p, 2, 12, 28, 17);
   p.blob(14, 18, 9, 8, kTurquoise, pal::kOutline);
   p.disc(11, 14, 2.5, 2, 0xff6ed0c6);
-  p.fill(13, 7, 1, 3, pal::kGold);
-  crescent(p, 13, 3);
+  p.fill(14, 8, 1, 2, pal::kGold);
+  crescent(p, 13, 2);
   p.box(2, 18, 24, 11, pal::kCream, pal::kOutline);
   p.fill(3, 19, 22, 1, kTurquoiseDark);
   for (int x : {4, 20}) p.shape({{double(x), 26}, {double(x), 22}, {x + 1.5, 20.5}, {x + 3.0, 22}, {x + 3.0, 26}}, pal::kGlassDark, pal::kOutline);
