@@ -6,6 +6,9 @@
 #include <SDL_mixer.h>
 
 TSdlAudio::TSdlAudio() {
+  // SDL's audio part brings its event part, which would otherwise take SIGINT and SIGTERM for
+  // itself and leave the program running when it is asked to end.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SubsystemStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (!SubsystemStarted_) return;
   Ready_ = Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) == 0;

@@ -23,7 +23,8 @@ TAboutBox::TAboutBox() : TForm("AboutBox") {
   Copyright.SetCaption("Vývojový tým Brumo");
   Comments.SetBounds(16, 96, 249, 56);
   Comments.SetAutoSize(false);
-  Comments.SetCaption("Hospodaření na statku od prvního roku do padesátého, čtvrtletí po čtvrtletí.");
+  // The label does not wrap by itself.
+  Comments.SetCaption("Hospodaření na statku od prvního roku\ndo padesátého, čtvrtletí po čtvrtletí.");
 
   OKButton.SetBounds(88, 180, 121, 25);
   OKButton.SetCaption("Beru na vědomí!!!");

@@ -78,8 +78,8 @@ class TForm1 : public TForm {
 
   // Stops the media player when it has a file (music, intro sound or animation).
   void StopMediaPlayer();
-  // Leaves the game screen: popup menu detached, buildings released, toolbar, side panel and
-  // status bar hidden.
+  // Leaves the game screen: any open placement prompt ended, popup menu detached, buildings
+  // released, toolbar, side panel and status bar hidden.
   void HideGameScreen();
   // Client size (height first) and the window centred on the screen.
   void SetScreenSize(int Width, int Height);
@@ -108,6 +108,8 @@ class TForm1 : public TForm {
   void MenuStage();
   void GameOverStage();
   void InGameTick();
+  // A music file played to its end is followed by another while music is on.
+  void ChainMusicWhenFinished();
   // The picture on the map view; one that cannot be shown leaves the view black (and is logged).
   void ShowPicture(const std::string& FileName);
   // Plays a file in the media player; a file that cannot be played is logged and skipped.
@@ -120,6 +122,8 @@ class TForm1 : public TForm {
                     size_t CutFromEnd, const char* FoundLog);
   void PreviewSavedPosition(const std::string& Name);
 
+  // The side panel is up: a game runs.
+  bool GameScreenShown() const;
   // Leaving a running game: the question, then the time-played box.
   bool ConfirmEndOfGame();
   void EndRunningGame();

@@ -115,6 +115,7 @@ TForm1::TForm1() : TForm("Form1") {
   DXTimer1.SetActiveOnly(true);
   DXImageList1.SetDXDraw(&DXDraw1);
   LoadSpriteSheets();
+  BindHandlers();
 }
 
 void TForm1::LayOutMenu() {

@@ -1,9 +1,21 @@
 #pragma once
-// One QApplication per test process, on the offscreen platform so no display is needed.
+// Shared pieces of the Qt tests: one QApplication per process on the offscreen platform (no
+// display needed), a temporary folder, and user input sent to widgets as Qt events.
+#include <QPoint>
 #include <filesystem>
-#include <string>
+#include <functional>
+
+class QWidget;
 
 void EnsureQtApplication();
+
+// Runs the event loop until Done() holds or TimeoutMs pass; returns Done().
+bool WaitUntil(const std::function<bool()>& Done, int TimeoutMs);
+
+// A left click (press and release) at a point of the widget, its centre by default.
+void SendClick(QWidget* Widget, QPoint At = QPoint(-1, -1));
+// A key press and release delivered to the widget.
+void SendKey(QWidget* Widget, int Key);
 
 // A fresh folder under the system's temporary folder, removed with the object.
 class TTempFolder {

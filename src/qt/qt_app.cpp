@@ -1,0 +1,53 @@
+#include "qt/qt_app.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "platform/host.h"
+#include "qt/qt_guard.h"
+#include "qt/qt_help_viewer.h"
+#include "qt/qt_host.h"
+#include "qt/qt_timer_pump.h"
+#include "qt/qt_windows.h"
+#include "qt/sdl_audio.h"
+#include "qt/sdl_media_backend.h"
+
+namespace {
+TQtWindows* RunningWindows = nullptr;
+}  // namespace
+
+void AttachFormWindow(TForm& Form) {
+  if (RunningWindows) RunningWindows->Attach(Form);
+}
+
+int RunQtApplication(int argc, char** argv, const std::function<void()>& CreateWindows,
+                     const std::function<void()>& DestroyWindows) {
+  QApplication App(argc, argv);
+  // One look everywhere, which also honours the colours the game gives its controls.
+  if (QStyle* Fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(Fusion);
+  QApplication::setQuitOnLastWindowClosed(false);  // the main window's closing ends the program
+
+  int ExitCode = 0;
+  {
+    TSdlAudio Audio;
+    TSdlMediaBackend Media(Audio);
+    TQtWindows Windows(&Media);
+    TQtHelpViewer Help;
+    TQtHost QtHost(Windows, Audio, Help);
+    SetHost(&QtHost);
+    RunningWindows = &Windows;
+    Windows.WatchForms();
+    TQtTimerPump Pump;
+    Pump.Start();
+
+    RunGuarded(CreateWindows);
+    if (!Application->Terminated()) ExitCode = App.exec();
+
+    Pump.Stop();
+    if (DestroyWindows) RunGuarded(DestroyWindows);
+    Windows.Clear();
+    RunningWindows = nullptr;
+    SetHost(nullptr);
+  }
+  return ExitCode;
+}

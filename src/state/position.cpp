@@ -1,0 +1,130 @@
+#include "state/position.h"
+
+#include <optional>
+#include <utility>
+
+#include "platform/files.h"
+#include "platform/host.h"
+#include "platform/rtl.h"
+#include "state/kinds.h"
+#include "state/living_standard.h"
+#include "state/log.h"
+#include "state/map_file.h"
+#include "state/terrain.h"
+#include "state/state_files/position_staging.h"
+#include "state/state_files/save_progress.h"
+#include "state/state_files/state_files.h"
+#include "ui/screen.h"
+
+namespace {
+
+constexpr const char* SaveCaption = "Uložení";
+
+void ShowCannotCreateFolder(const std::string& Name) {
+  Application->MessageBox("Nemohu vytvořit adresář \"" + Name +
+                              "\"! Uložení nebylo provedeno! Zkuste změnit název pozice!",
+                          SaveCaption, MB_ICONERROR);
+}
+
+void ShowSaveFailure(const std::string& Name, const std::string& Reason) {
+  WriteLog("Uložení hry se nezdařilo: " + Reason);
+  Application->MessageBox("Pozici \"" + Name + "\" se nepodařilo uložit! Dřívější pozice tohoto jména zůstala beze změny.\n" +
+                              Reason,
+                          SaveCaption, MB_ICONERROR);
+}
+
+void ShowLoadFailure(const std::string& Reason) {
+  Application->MessageBox("V této složce se nenachází platná uložená pozice této hry!!!", "Nemohu nahrát hru!",
+                          MB_ICONERROR);
+  WriteLog(Reason);
+  WriteLog("Nelze nahrát uložená hra!");
+}
+
+// The empty folder the new position is written into, beside the old one.
+bool PrepareNewFolder(const std::string& NewFolder) {
+  try {
+    RemoveLeftover(NewFolder);
+    CreateDir(NewFolder);
+    return true;
+  } catch (const EInOutError&) {
+    return false;
+  }
+}
+
+void DiscardQuietly(const std::string& Folder) {
+  try {
+    RemoveLeftover(Folder);
+  } catch (const EInOutError& Error) {
+    WriteLog(std::string("Nedokončenou pozici se nepodařilo odstranit: ") + Error.what());
+  }
+}
+
+// The plot maps (after which plot 1 is current) and the eleven state files, in their order.
+void WritePosition(const std::string& Folder) {
+  SaveMapFile(Folder + "\\mapa", true);
+  SetSaveProgressPosition(static_cast<int>(MapFileSize));  // where the maps leave the bar
+  for (const TStateFile& File : StateFiles) File.Save(Folder + "\\" + File.Name, State);
+}
+
+void ShowLoadedStatusBar() {
+  ShowStatusPanel(spYear, IntToStr(State.Year));
+  ShowStatusPanel(spSeason, std::string(SeasonText[State.Season]));
+  ShowStatusPanel(spMoney, IntToStr(State.Money));
+  ShowStatusPanel(spCompanyValue, IntToStr(State.CompanyValue));
+  ShowStatusPanel(spLivingStandard, IntToStr(GetLivingStandard()));
+  ShowStatusPanel(spPlots, "1/" + IntToStr(State.PlotCount));
+  ShowStatusPanel(spFood, IntToStr(State.Food));
+  ShowStatusPanel(spPlayerName, State.PlayerName);
+  ShowStatusPanel(spCompanyName, State.CompanyName);
+  ShowStatusPanel(spReligion, std::string(ReligionText[State.Religion]));
+}
+
+}  // namespace
+
+bool SaveGameToSlot(const std::string& Name) {
+  const std::optional<std::string> Folder = PositionFolder(Name);
+  const std::string NewFolder = NewPositionFolder(Name);
+  if (!Folder || FileExists(*Folder) || !PrepareNewFolder(NewFolder)) {
+    ShowCannotCreateFolder(Name);
+    return false;
+  }
+  WriteLog("Začátek ukládání hry");
+  SetSaveProgressPosition(0);
+  const TGameState Before = State;
+  try {
+    WritePosition(NewFolder);
+    ReplacePositionFolder(NewFolder, *Folder, OldPositionFolder(Name));
+  } catch (const EInOutError& Error) {
+    State = Before;
+    ReDrawMap();
+    DiscardQuietly(NewFolder);
+    ShowSaveFailure(Name, Error.what());
+    return false;
+  }
+  WriteLog("Hra byla uložena");
+  ReDrawMap();
+  ShowPlotsPanel();
+  return true;
+}
+
+bool LoadGameFromSlot(const std::string& Name, const TLoadedGameStart& StartLoadedGame) {
+  WriteLog("");
+  WriteLog("ZAČÁTEK ULOŽENÉ HRY");
+  WriteLog("-------------------");
+  try {
+    const std::optional<std::string> Folder = PositionFolder(Name);
+    if (!Folder) throw EInOutError("Neplatné jméno pozice: " + Name);
+    TStagedPosition Staged = StagePosition(*Folder, State);
+    ReplaceWorkingMaps(Staged.Maps);
+    for (int Tile = 1; Tile <= TileCount; ++Tile) Staged.State.TerrainMap[Tile] = Staged.Maps[0][Tile - 1];
+    Staged.State.CurrentPlot = 1;
+    State = std::move(Staged.State);
+  } catch (const EInOutError& Error) {
+    ShowLoadFailure(Error.what());
+    return false;
+  }
+  ShowLoadedStatusBar();
+  LoadMapFile(WorkingMapFileName(1));  // draws plot 1
+  if (StartLoadedGame) StartLoadedGame();
+  return true;
+}

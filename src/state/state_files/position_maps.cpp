@@ -1,0 +1,54 @@
+#include "state/state_files/position_maps.h"
+
+#include <exception>
+#include <system_error>
+
+#include "platform/files.h"
+#include "platform/rtl.h"
+#include "state/log.h"
+#include "state/state_files/position_folder.h"
+#include "state/state_files/state_file_io.h"
+#include "state/terrain.h"
+
+namespace {
+
+std::string TemporaryWorkingMapName(int Plot) { return "Save\\Workdir\\.Mapa" + IntToStr(Plot) + ".new"; }
+
+void RemoveTemporaryMaps(size_t Count) {
+  for (size_t Plot = 1; Plot <= Count; ++Plot) {
+    const std::string FileName = TemporaryWorkingMapName(static_cast<int>(Plot));
+    std::error_code Ignored;
+    std::filesystem::remove(ResolvePath(FileName), Ignored);
+  }
+}
+
+}  // namespace
+
+TMapBytes ReadPositionMap(const std::string& FileName) {
+  const std::vector<uint8_t> Bytes = ReadFileBytes(FileName);
+  if (Bytes.size() != MapFileSize)
+    RefuseStateFile(FileName, "velikost " + IntToStr(Bytes.size()) + " B místo " + IntToStr(MapFileSize) + " B");
+  TMapBytes Map;
+  for (size_t Tile = 0; Tile < MapFileSize; ++Tile) {
+    if (Bytes[Tile] > tcLastValid)
+      RefuseStateFile(FileName, "políčko " + IntToStr(Tile + 1) + " má neplatný kód " + IntToStr(Bytes[Tile]));
+    Map[Tile] = Bytes[Tile];
+  }
+  WriteLog("Nahrána mapa ze soboru " + FileName);
+  return Map;
+}
+
+void ReplaceWorkingMaps(const std::vector<TMapBytes>& Maps) {
+  try {
+    for (size_t i = 0; i < Maps.size(); ++i)
+      WriteFileBytes(TemporaryWorkingMapName(static_cast<int>(i + 1)), {Maps[i].begin(), Maps[i].end()});
+  } catch (const EInOutError&) {
+    RemoveTemporaryMaps(Maps.size());
+    throw;
+  }
+  for (size_t i = 0; i < Maps.size(); ++i) {
+    const int Plot = static_cast<int>(i + 1);
+    RenameEntry(TemporaryWorkingMapName(Plot), WorkingMapFileName(Plot));
+    WriteLog("Uložena mapa do soboru " + WorkingMapFileName(Plot) + " celkové uložení: ne");
+  }
+}

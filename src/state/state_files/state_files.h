@@ -1,0 +1,56 @@
+#pragma once
+// The eleven state files of a saved position. Each routine takes the full file name. A writer
+// creates or overwrites its file, steps the save progress once per record or line and logs; a
+// reader refuses a file that the writer cannot have made (EInOutError) and logs when it has read.
+// A refused file may leave Target partly read: a load reads into a staging copy of the state.
+#include <array>
+#include <string>
+
+#include "state/game_state.h"
+
+void SaveAnimalsFile(const std::string& FileName, const TGameState& Source = State);
+void LoadAnimalsFile(const std::string& FileName, TGameState& Target = State);
+
+void SaveFamilyFile(const std::string& FileName, const TGameState& Source = State);
+void LoadFamilyFile(const std::string& FileName, TGameState& Target = State);
+
+void SaveChildNamesFile(const std::string& FileName, const TGameState& Source = State);
+void LoadChildNamesFile(const std::string& FileName, TGameState& Target = State);
+
+// The reader makes a new building list of the file's records; the file holds at least the house.
+void SaveBuildingsFile(const std::string& FileName, const TGameState& Source = State);
+void LoadBuildingsFile(const std::string& FileName, TGameState& Target = State);
+
+void SaveWorkersFile(const std::string& FileName, const TGameState& Source = State);
+void LoadWorkersFile(const std::string& FileName, TGameState& Target = State);
+
+void SaveWorldFile(const std::string& FileName, const TGameState& Source = State);
+void LoadWorldFile(const std::string& FileName, TGameState& Target = State);
+
+// Both leave each topic's element 0 holding the topic's count of items.
+void SaveNewsFile(const std::string& FileName, TGameState& Source = State);
+void LoadNewsFile(const std::string& FileName, TGameState& Target = State);
+
+void SaveMoneyFile(const std::string& FileName, const TGameState& Source = State);
+void LoadMoneyFile(const std::string& FileName, TGameState& Target = State);
+
+void SaveCompanyFile(const std::string& FileName, const TGameState& Source = State);
+void LoadCompanyFile(const std::string& FileName, TGameState& Target = State);
+
+void SaveOther1File(const std::string& FileName, const TGameState& Source = State);
+void LoadOther1File(const std::string& FileName, TGameState& Target = State);
+
+void SaveOther2File(const std::string& FileName, const TGameState& Source = State);
+void LoadOther2File(const std::string& FileName, TGameState& Target = State);
+
+// The eleven files in the order of every save and load.
+struct TStateFile {
+  const char* Name;
+  void (*Save)(const std::string& FileName, TGameState& Source);
+  void (*Load)(const std::string& FileName, TGameState& Target);
+};
+inline constexpr int StateFileCount = 11;
+extern const std::array<TStateFile, StateFileCount> StateFiles;
+
+// The story publishes items 0..21; no other item number can stand in a saved list.
+inline constexpr uint16_t NewsItemCount = 22;

@@ -1,0 +1,54 @@
+#include "ui/building_connect.h"
+
+#include <cstdint>
+#include <string>
+
+#include "state/capacity.h"
+#include "state/game_state.h"
+#include "state/kinds.h"
+#include "state/log.h"
+#include "ui/screen.h"
+#include "ui/staff_category.h"
+
+namespace {
+
+// Takes Needed units from the stations of StationKind, buys what they lack into Supply.
+void ConnectSupply(uint8_t& Needed, uint8_t StationKind, int32_t& Supply, const std::string& Log) {
+  const int32_t Free = GetFreeCapacity(StationKind);
+  if (Free < Needed) {
+    ReduceFreeCapacity(StationKind, static_cast<uint16_t>(Free), -1);
+    Supply += Needed - Free;
+  } else {
+    ReduceFreeCapacity(StationKind, Needed, -1);
+  }
+  Needed = 0;
+  WriteLog(Log);
+}
+
+}  // namespace
+
+void ConnectElectricity(TBuilding& Building) {
+  ConnectSupply(Building.ElectricityNeeded, bkPowerStation, State.ElectricitySupply,
+                "Elektřina připojena");
+}
+
+void ConnectWater(TBuilding& Building) {
+  ConnectSupply(Building.WaterNeeded, bkWaterworks, State.WaterSupply, "Voda připojena");
+}
+
+void ConnectStaff(TBuilding& Building) {
+  const uint8_t Category = GetStaffCategory(Building.Kind);
+  if (Category == 0) RaiseNoStaffCategory();
+  State.FreeWorkUnits[Category - 1] -= Building.StaffNeeded;
+  Building.StaffNeeded = 0;
+  WriteLog("Zaměstnanci přiřazeni");
+}
+
+void ConnectSelectedBuildingToAll() {
+  TBuilding& Building = State.Buildings[State.SelectedBuilding];
+  ConnectElectricity(Building);
+  ConnectWater(Building);
+  ConnectStaff(Building);
+  WriteLog("Vše připojeno");
+  RefreshScreen();
+}

@@ -1,0 +1,274 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+
+#include "qt/qt_map_view.h"
+#include "qt/qt_status_bar.h"
+#include "qt/qt_tab_strip.h"
+#include "qt_test_app.h"
+#include "small_form.h"
+
+namespace {
+
+TQtTabStrip* StripOf(QWidget* TabPanel) {
+  for (QObject* Child : TabPanel->children())
+    if (auto* Strip = dynamic_cast<TQtTabStrip*>(Child)) return Strip;
+  return nullptr;
+}
+
+TEST_F(QtFormTest, ShownFormGetsCentredWindowOfItsClientSize) {
+  Windows.WatchForms();
+  Form.CenterOnScreen();
+  Form.Show();
+  TQtFormMirror* Shown = Windows.Find(Form);
+  ASSERT_NE(Shown, nullptr);
+  QWidget* Window = Shown->Window();
+  EXPECT_TRUE(Window->isVisible());
+  EXPECT_EQ(Window->size(), QSize(400, 300));
+  const QSize Screen = QGuiApplication::primaryScreen()->geometry().size();
+  EXPECT_EQ(Window->pos(), QPoint(Screen.width() / 2 - Form.Width() / 2, Screen.height() / 2 - Form.Height() / 2));
+
+  Form.SetClientSize(520, 428);
+  EXPECT_EQ(Window->size(), QSize(520, 428));
+  Form.Hide();
+  EXPECT_FALSE(Window->isVisible());
+}
+
+TEST_F(QtFormTest, ModelChangesShowInTheWidgets) {
+  Window();
+  Form.Label1.SetCaption("Počet:");
+  EXPECT_EQ(WidgetOf<QLabel>(Form.Label1)->text(), QString("Počet:"));
+
+  Form.Button1.SetBounds(20, 40, 90, 30);
+  Form.Button1.SetHint("Potvrdit!");
+  Form.Button1.SetShowHint(true);
+  Form.Button1.SetEnabled(false);
+  QPushButton* Button = WidgetOf<QPushButton>(Form.Button1);
+  EXPECT_EQ(Button->geometry(), QRect(20, 40, 90, 30));
+  EXPECT_EQ(Button->toolTip(), QString("Potvrdit!"));
+  EXPECT_FALSE(Button->isEnabled());
+
+  TFont Font;
+  Font.Name = "Times New Roman";
+  Font.Height = 21;
+  Font.Color = clRed;
+  Form.Label1.SetFont(Font);
+  EXPECT_EQ(WidgetOf<QLabel>(Form.Label1)->font().family(), QString("Liberation Serif"));
+  EXPECT_EQ(WidgetOf<QLabel>(Form.Label1)->font().pixelSize(), 21);
+  EXPECT_EQ(WidgetOf<QLabel>(Form.Label1)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+  Form.StatusBar1.AddPanel("Rok", 40, taRightJustify);
+  Form.StatusBar1.Panels(0).SetText("12");
+  const auto* Bar = WidgetOf<TQtStatusBarWidget>(Form.StatusBar1);
+  ASSERT_EQ(Bar->Panels().size(), 1u);
+  EXPECT_EQ(Bar->Panels()[0].Text, QString("12"));
+  EXPECT_EQ(Bar->Panels()[0].Width, 40);
+
+  Form.ListBox1.Items().Assign({"Hory", "Ostrov"});
+  Form.ListBox1.SetItemIndex(1);
+  EXPECT_EQ(WidgetOf<QListWidget>(Form.ListBox1)->count(), 2);
+  EXPECT_EQ(WidgetOf<QListWidget>(Form.ListBox1)->currentRow(), 1);
+}
+
+TEST_F(QtFormTest, WidgetClickRunsTheModelHandler) {
+  int Clicks = 0;
+  TObject* Sender = nullptr;
+  Form.Button1.OnClick = [&](TObject* From) {
+    ++Clicks;
+    Sender = From;
+  };
+  Window();
+  SendClick(WidgetOf<QPushButton>(Form.Button1));
+  EXPECT_EQ(Clicks, 1);
+  EXPECT_EQ(Sender, &Form.Button1);
+}
+
+TEST_F(QtFormTest, DisabledGroupBoxBlocksItsChildren) {
+  int Clicks = 0;
+  Form.Button2.OnClick = [&](TObject*) { ++Clicks; };
+  Window();
+  QPushButton* Inner = WidgetOf<QPushButton>(Form.Button2);
+
+  Form.GroupBox1.SetEnabled(false);
+  EXPECT_FALSE(Inner->isEnabled());
+  SendClick(Inner);
+  EXPECT_EQ(Clicks, 0);
+  EXPECT_TRUE(Form.Button2.Enabled());  // its own flag stays
+
+  Form.GroupBox1.SetEnabled(true);
+  SendClick(Inner);
+  EXPECT_EQ(Clicks, 1);
+}
+
+TEST_F(QtFormTest, SpeedButtonsOfOneGroupLatchAsTheModelSays) {
+  for (TSpeedButton* Button : {&Form.SpeedButton1, &Form.SpeedButton2}) {
+    Button->SetGroupIndex(1);
+    Button->SetAllowAllUp(true);
+  }
+  Window();
+  QToolButton* First = WidgetOf<QToolButton>(Form.SpeedButton1);
+  QToolButton* Second = WidgetOf<QToolButton>(Form.SpeedButton2);
+
+  SendClick(First);
+  EXPECT_TRUE(Form.SpeedButton1.Down());
+  EXPECT_TRUE(First->isChecked());
+  SendClick(Second);
+  EXPECT_FALSE(First->isChecked());
+  EXPECT_TRUE(Second->isChecked());
+  SendClick(Second);  // AllowAllUp: a down button goes up
+  EXPECT_FALSE(Form.SpeedButton2.Down());
+  EXPECT_FALSE(Second->isChecked());
+
+  Form.SpeedButton1.SetAllowAllUp(false);
+  SendClick(First);
+  SendClick(First);  // without AllowAllUp it stays down, whatever Qt toggled
+  EXPECT_TRUE(First->isChecked());
+}
+
+TEST_F(QtFormTest, ListBoxClickSelectsAndRunsOnClickAgainOnTheSameItem) {
+  int Clicks = 0;
+  Form.ListBox1.OnClick = [&](TObject*) { ++Clicks; };
+  Form.ListBox1.Items().Assign({"Hory", "Jezera", "Ostrov"});
+  Window();
+  Form.Show();
+  auto* List = WidgetOf<QListWidget>(Form.ListBox1);
+  const QPoint Third = List->visualItemRect(List->item(2)).center();
+
+  SendClick(List->viewport(), Third);
+  EXPECT_EQ(Form.ListBox1.ItemIndex(), 2);
+  EXPECT_EQ(Clicks, 1);
+  SendClick(List->viewport(), Third);
+  EXPECT_EQ(Clicks, 2);
+}
+
+TEST_F(QtFormTest, SpinEditValueGoesBothWays) {
+  int Changes = 0;
+  Form.SpinEdit1.SetMaxValue(999);
+  Form.SpinEdit1.OnChange = [&](TObject*) { ++Changes; };
+  Window();
+  auto* Spin = WidgetOf<QSpinBox>(Form.SpinEdit1);
+
+  Spin->setValue(42);  // as the player's typing or stepping does
+  EXPECT_EQ(Form.SpinEdit1.Value(), 42);
+  EXPECT_EQ(Changes, 1);
+
+  Form.SpinEdit1.SetValue(7);
+  EXPECT_EQ(Spin->value(), 7);
+  EXPECT_EQ(Changes, 2);  // the model's own rule: a new value runs OnChange
+}
+
+TEST_F(QtFormTest, TabSwitchAsksOnChangingFirst) {
+  bool Allow = false;
+  int Changes = 0;
+  Form.TabControl1.Tabs().Assign({"Zvířata", "Budovy"});
+  Form.TabControl1.SetTabIndex(0);
+  Form.TabControl1.OnChanging = [&](TObject*, bool& AllowChange) { AllowChange = Allow; };
+  Form.TabControl1.OnChange = [&](TObject*) { ++Changes; };
+  Window();
+  TQtTabStrip* Strip = StripOf(WidgetOf<QWidget>(Form.TabControl1));
+  ASSERT_NE(Strip, nullptr);
+  const QPoint Second = [&] {
+    for (int X = 0; X < Strip->width(); ++X)
+      if (Strip->TabAt(QPoint(X, 5)) == 1) return QPoint(X + 2, 5);
+    return QPoint(-1, -1);
+  }();
+  ASSERT_NE(Second, QPoint(-1, -1));
+
+  SendClick(Strip, Second);
+  EXPECT_EQ(Form.TabControl1.TabIndex(), 0);
+  EXPECT_EQ(Strip->Current(), 0);
+  EXPECT_EQ(Changes, 0);
+
+  Allow = true;
+  SendClick(Strip, Second);
+  EXPECT_EQ(Form.TabControl1.TabIndex(), 1);
+  EXPECT_EQ(Strip->Current(), 1);
+  EXPECT_EQ(Changes, 1);
+}
+
+TEST_F(QtFormTest, FunctionKeysRunTheFormsEnabledActions) {
+  int Runs = 0;
+  Form.A1.SetShortCut(VK_F4);
+  Form.A1.OnExecute = [&](TObject*) { ++Runs; };
+  Window();
+  Form.Show();
+  QWidget* Focus = WidgetOf<QWidget>(Form.ListBox1);
+
+  SendKey(Focus, Qt::Key_F4);
+  EXPECT_EQ(Runs, 1);
+  SendKey(Focus, Qt::Key_F5);
+  EXPECT_EQ(Runs, 1);
+  Form.A1.SetEnabled(false);
+  SendKey(Focus, Qt::Key_F4);
+  EXPECT_EQ(Runs, 1);
+}
+
+TEST_F(QtFormTest, CloseBoxAsksOnCloseQuery) {
+  bool Allow = false;
+  Form.OnCloseQuery = [&](TObject*, bool& CanClose) { CanClose = Allow; };
+  Windows.WatchForms();
+  Form.Show();
+  QWidget* Window = Windows.Find(Form)->Window();
+
+  Window->close();
+  EXPECT_TRUE(Form.Visible());
+  EXPECT_TRUE(Window->isVisible());
+
+  Allow = true;
+  Window->close();
+  EXPECT_FALSE(Form.Visible());
+  EXPECT_FALSE(Window->isVisible());
+}
+
+TEST_F(QtFormTest, MapViewShowsFlippedPictureAndReportsClicks) {
+  int Clicks = 0;
+  Form.DXDraw1.OnClick = [&](TObject*) { ++Clicks; };
+  Window();
+  auto* View = WidgetOf<TQtMapViewWidget>(Form.DXDraw1);
+  ASSERT_NE(View, nullptr);
+  auto& Backend = static_cast<TQtMirror*>(Window().MirrorOf(&Form.DXDraw1)) == nullptr
+                      ? *static_cast<TQtDrawBackend*>(nullptr)
+                      : static_cast<TQtDrawBackend&>(Form.DXDraw1.Backend());
+  EXPECT_EQ(Backend.BackBuffer().size(), QSize(64, 48));
+
+  Form.DXDraw1.Surface().Fill(clLime);
+  Form.DXDraw1.Flip();
+  EXPECT_EQ(View->grab().toImage().pixelColor(10, 10), QColor(0, 255, 0));
+
+  SendClick(View, QPoint(33, 17));
+  EXPECT_EQ(Clicks, 1);
+  EXPECT_EQ(Form.DXDraw1.MouseX(), 33);
+  EXPECT_EQ(Form.DXDraw1.MouseY(), 17);
+}
+
+TEST_F(QtFormTest, RightClickOpensThePopupMenuAndRunsTheChosenItem) {
+  int Chosen = 0;
+  Form.Item1.SetCaption("Zbourat");
+  Form.Item2.SetCaption("Opravit");
+  Form.Item2.OnClick = [&](TObject*) { ++Chosen; };
+  // The menu's OnPopup hides the first item; the first entry shown is then the second item.
+  Form.PopupMenu1.OnPopup = [&](TObject*) { Form.Item1.SetVisible(false); };
+  Form.DXDraw1.SetPopupMenu(&Form.PopupMenu1);
+  Window();
+  Form.Show();
+  QTimer::singleShot(20, [] {
+    QWidget* Open = QApplication::activePopupWidget();
+    if (!Open) return;
+    SendKey(Open, Qt::Key_Down);
+    SendKey(Open, Qt::Key_Return);
+  });
+  QWidget* View = WidgetOf<QWidget>(Form.DXDraw1);
+  QContextMenuEvent Right(QContextMenuEvent::Mouse, QPoint(5, 5), View->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(View, &Right);
+  EXPECT_EQ(Chosen, 1);
+}
+
+}  // namespace
