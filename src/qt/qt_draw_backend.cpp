@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "platform/file_error.h"
 #include "qt/qt_look.h"
 #include "qt/qt_pictures.h"
 #include "qt/qt_sprite_sheets.h"
@@ -30,8 +29,7 @@ void TQtDrawBackend::Resize(QSize Size) {
 void TQtDrawBackend::Fill(TColor Color) { Back_.fill(QtColor(Color)); }
 
 void TQtDrawBackend::DrawPicture(const std::string& FileName) {
-  const QImage Picture = LoadGamePicture(FileName);
-  if (Picture.isNull()) ThrowFileError(FileName, "Obrázek nelze přečíst");
+  const QImage Picture = ReadGamePicture(FileName);
   QPainter Painter(&Back_);
   Painter.drawImage(QPoint(0, 0), Picture);
 }

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "platform/controls/buttons.h"
 #include "platform/controls/form.h"
@@ -40,6 +41,11 @@ class TMediaPlayerLink : public TControlView {
   TMediaBackend* Backend_;
 };
 
+// The window of the form that was last activated. A form runs its activation only when it takes
+// over from another form, not when it gets the focus back from a message box, the help or another
+// program.
+const TQtFormMirror* ActiveForm = nullptr;
+
 // F1..F8 as the model's key codes; 0 for any other key.
 TShortCut FunctionKey(int QtKey) {
   if (QtKey >= Qt::Key_F1 && QtKey <= Qt::Key_F8) return VK_F1 + (QtKey - Qt::Key_F1);
@@ -66,7 +72,7 @@ TQtFormMirror::TQtFormMirror(TForm& Form, TMediaBackend* Media) : TQtMirror(Form
     FromUser([&] { HasClosed = this->Form().Close(); });
     if (HasClosed && Closed) Closed();
   };
-  Window()->Activated = [this] { FromUser([this] { this->Form().Activate(); }); };
+  Window()->Activated = [this] { ActivateOnce(); };
   Keys_ = std::make_unique<TQtEventRelay>(qApp, [this](QObject* Target, QEvent* Event) {
     return Event->type() == QEvent::KeyPress && HandleKey(Target, static_cast<QKeyEvent*>(Event));
   });
@@ -75,10 +81,17 @@ TQtFormMirror::TQtFormMirror(TForm& Form, TMediaBackend* Media) : TQtMirror(Form
 }
 
 TQtFormMirror::~TQtFormMirror() {
+  if (ActiveForm == this) ActiveForm = nullptr;
   Keys_.reset();
   ComponentViews_.clear();
   Children_.clear();
   delete Widget();
+}
+
+void TQtFormMirror::ActivateOnce() {
+  if (!Model() || ActiveForm == this) return;
+  ActiveForm = this;
+  FromUser([this] { Form().Activate(); });
 }
 
 TForm& TQtFormMirror::Form() const { return ModelAs<TForm>(); }
@@ -163,6 +176,7 @@ void TQtFormMirror::ApplyWindowFlags() {
 
 void TQtFormMirror::ApplyVisible() {
   if (!Form().Visible()) {
+    if (ActiveForm == this) ActiveForm = nullptr;  // shown again later, it activates anew
     Window()->hide();
     return;
   }
@@ -172,6 +186,9 @@ void TQtFormMirror::ApplyVisible() {
     Window()->setWindowModality(Form().Modal() ? Qt::ApplicationModal : Qt::NonModal);
     Window()->move(Form().Left(), Form().Top());
     Window()->show();  // a window shown comes up on top
+    // A form shown takes over as the active one, whatever the window system makes of a window
+    // hidden and shown again in one go.
+    QTimer::singleShot(0, Window(), [this] { ActivateOnce(); });
   }
   Window()->activateWindow();
 }

@@ -53,6 +53,8 @@ class TQtFormMirror : public TQtMirror {
   void ApplyWindowFlags();
   void ApplyVisible();
   bool ModalEnded() const;
+  // Runs the form's activation when it takes over from another form.
+  void ActivateOnce();
   TForm& Form() const;
 
   std::vector<std::unique_ptr<TQtMirror>> Children_;

@@ -18,3 +18,17 @@ QFont QtFont(const TFont& Font) {
 }
 
 QColor QtColor(TColor Color) { return QColor::fromRgb((Color >> 16) & 0xFF, (Color >> 8) & 0xFF, Color & 0xFF); }
+
+Qt::Alignment QtHorizontalAlignment(TAlignment Alignment) {
+  switch (Alignment) {
+    case taRightJustify: return Qt::AlignRight;
+    case taCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+  }
+}
+
+QStringList QtStrings(const TStrings& Items) {
+  QStringList Result;
+  for (const std::string& Item : Items.All()) Result << QString::fromStdString(Item);
+  return Result;
+}

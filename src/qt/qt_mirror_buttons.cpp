@@ -5,7 +5,6 @@
 #include <QToolButton>
 
 #include "platform/controls/buttons.h"
-#include "platform/file_error.h"
 #include "qt/qt_pictures.h"
 
 void ApplyGlyph(const TGlyphButton& Model, QAbstractButton& Button) {
@@ -13,8 +12,7 @@ void ApplyGlyph(const TGlyphButton& Model, QAbstractButton& Button) {
     Button.setIcon(QIcon());
     return;
   }
-  const QPixmap Glyph = LoadGlyph(Model.Glyph());
-  if (Glyph.isNull()) ThrowFileError(Model.Glyph(), "Obrázek nelze přečíst");
+  const QPixmap Glyph = ReadGlyph(Model.Glyph());
   Button.setIcon(QIcon(Glyph));
   Button.setIconSize(Glyph.size());
 }

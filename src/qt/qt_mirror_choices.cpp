@@ -16,16 +16,7 @@
 
 #include "platform/controls/choices.h"
 #include "qt/qt_event_relay.h"
-
-namespace {
-
-QStringList QtItems(const TStrings& Items) {
-  QStringList Result;
-  for (const std::string& Item : Items.All()) Result << QString::fromStdString(Item);
-  return Result;
-}
-
-}  // namespace
+#include "qt/qt_look.h"
 
 TQtCheckBoxMirror::TQtCheckBoxMirror(TCheckBox& Model, QWidget* Parent)
     : TQtMirror(Model, new QCheckBox(Parent)), Box_(static_cast<QCheckBox*>(Widget())) {
@@ -60,7 +51,7 @@ TQtRadioGroupMirror::TQtRadioGroupMirror(TRadioGroup& Model, QWidget* Parent)
 void TQtRadioGroupMirror::RebuildItems() {
   for (QRadioButton* Button : Buttons_) delete Button;
   Buttons_.clear();
-  const QStringList Items = QtItems(ModelAs<TRadioGroup>().Items());
+  const QStringList Items = QtStrings(ModelAs<TRadioGroup>().Items());
   for (int Index = 0; Index < Items.size(); ++Index) {
     auto* Button = new QRadioButton(Items[Index], Box_);
     Group_->addButton(Button, Index);
@@ -141,7 +132,7 @@ void TQtListBoxMirror::RebuildItems() {
   const QSignalBlocker Quiet(List_);
   List_->clear();
   const int ItemHeight = ModelAs<TListBox>().ItemHeight();
-  for (const QString& Text : QtItems(ModelAs<TListBox>().Items())) {
+  for (const QString& Text : QtStrings(ModelAs<TListBox>().Items())) {
     auto* Item = new QListWidgetItem(Text, List_);
     Item->setSizeHint(QSize(0, ItemHeight));
   }
@@ -179,7 +170,7 @@ TQtComboBoxMirror::TQtComboBoxMirror(TComboBox& Model, QWidget* Parent)
 void TQtComboBoxMirror::RebuildItems() {
   const QSignalBlocker Quiet(Combo_);
   Combo_->clear();
-  Combo_->addItems(QtItems(ModelAs<TComboBox>().Items()));
+  Combo_->addItems(QtStrings(ModelAs<TComboBox>().Items()));
   Combo_->setCurrentIndex(ModelAs<TComboBox>().ItemIndex());
 }
 

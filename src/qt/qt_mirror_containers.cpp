@@ -5,6 +5,7 @@
 #include <QStyleOptionTabWidgetFrame>
 
 #include "platform/controls/containers.h"
+#include "qt/qt_look.h"
 #include "qt/qt_tab_strip.h"
 
 namespace {
@@ -47,9 +48,7 @@ TQtTabControlMirror::TQtTabControlMirror(TTabControl& Model, QWidget* Parent)
 }
 
 void TQtTabControlMirror::ApplyTabs() {
-  QStringList Tabs;
-  for (const std::string& Tab : ModelAs<TTabControl>().Tabs().All()) Tabs << QString::fromStdString(Tab);
-  Strip_->SetTabs(Tabs);
+  Strip_->SetTabs(QtStrings(ModelAs<TTabControl>().Tabs()));
   Strip_->SetCurrent(ModelAs<TTabControl>().TabIndex());
   PlaceStrip();
 }

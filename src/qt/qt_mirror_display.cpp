@@ -6,22 +6,10 @@
 
 #include "platform/controls/display.h"
 #include "platform/controls/label.h"
-#include "platform/file_error.h"
 #include "qt/qt_event_relay.h"
 #include "qt/qt_guard.h"
+#include "qt/qt_look.h"
 #include "qt/qt_pictures.h"
-
-namespace {
-
-Qt::Alignment HorizontalAlignment(TAlignment Alignment) {
-  switch (Alignment) {
-    case taRightJustify: return Qt::AlignRight;
-    case taCenter: return Qt::AlignHCenter;
-    default: return Qt::AlignLeft;
-  }
-}
-
-}  // namespace
 
 void RelayClicks(QWidget* Widget, TQtMirror& Mirror) {
   new TQtEventRelay(Widget, [Widget, &Mirror](QObject*, QEvent* Event) {
@@ -68,7 +56,7 @@ void TQtLabelMirror::Sync(TControlProperty Property) {
       ApplyBounds();
       break;
     case TControlProperty::Alignment:
-      Label_->setAlignment(HorizontalAlignment(Model.Alignment()) | Qt::AlignTop);
+      Label_->setAlignment(QtHorizontalAlignment(Model.Alignment()) | Qt::AlignTop);
       ApplyBounds();
       break;
     case TControlProperty::Transparent: ApplyColours(); break;
@@ -107,9 +95,7 @@ void TQtImageMirror::Sync(TControlProperty Property) {
       if (Model.Picture().empty()) {
         Label_->clear();
       } else {
-        const QImage Picture = LoadGamePicture(Model.Picture());
-        if (Picture.isNull()) ThrowFileError(Model.Picture(), "Obrázek nelze přečíst");
-        Label_->setPixmap(QPixmap::fromImage(Picture));
+        Label_->setPixmap(QPixmap::fromImage(ReadGamePicture(Model.Picture())));
       }
       ApplyBounds();
       break;

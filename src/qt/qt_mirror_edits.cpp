@@ -8,6 +8,7 @@
 #include <climits>
 
 #include "platform/controls/edits.h"
+#include "qt/qt_look.h"
 
 namespace {
 
@@ -90,9 +91,7 @@ void TQtMemoMirror::Sync(TControlProperty Property) {
   const TMemo& Model = ModelAs<TMemo>();
   switch (Property) {
     case TControlProperty::Lines: {
-      QStringList Lines;
-      for (const std::string& Line : Model.Lines().All()) Lines << QString::fromStdString(Line);
-      Memo_->setPlainText(Lines.join(QLatin1Char('\n')));
+      Memo_->setPlainText(QtStrings(Model.Lines()).join(QLatin1Char('\n')));
       break;
     }
     case TControlProperty::WordWrap:

@@ -1,12 +1,15 @@
 #include "qt/qt_pictures.h"
 
-#include "platform/files.h"
-
 #include <QString>
 
-QImage LoadGamePicture(const std::string& GamePath) {
-  if (GamePath.empty()) return {};
-  return QImage(QString::fromStdString(ResolvePath(GamePath).string()));
+#include "platform/file_error.h"
+#include "platform/files.h"
+
+QImage ReadGamePicture(const std::string& GamePath) {
+  if (!FileExists(GamePath)) ThrowFileError(GamePath, "Soubor nenalezen");
+  QImage Picture(QString::fromStdString(ResolvePath(GamePath).string()));
+  if (Picture.isNull()) ThrowFileError(GamePath, "Obrázek nelze přečíst");
+  return Picture;
 }
 
 QImage WithTransparentColour(const QImage& Picture, QRgb Colour) {
@@ -20,8 +23,7 @@ QImage WithTransparentColour(const QImage& Picture, QRgb Colour) {
   return Result;
 }
 
-QPixmap LoadGlyph(const std::string& GamePath) {
-  const QImage Picture = LoadGamePicture(GamePath);
-  if (Picture.isNull()) return {};
+QPixmap ReadGlyph(const std::string& GamePath) {
+  const QImage Picture = ReadGamePicture(GamePath);
   return QPixmap::fromImage(WithTransparentColour(Picture, Picture.pixel(0, Picture.height() - 1)));
 }

@@ -5,12 +5,13 @@
 #include <QRgb>
 #include <string>
 
-// The picture of a game path ("Bmp\Menu\Konec.bmp"); a null image when missing or undecodable.
-QImage LoadGamePicture(const std::string& GamePath);
+// The picture of a game path ("Animace\Logo1.jpg"); throws EInOutError when it is missing or
+// does not decode.
+QImage ReadGamePicture(const std::string& GamePath);
 
 // A copy in which every pixel of Colour is fully transparent.
 QImage WithTransparentColour(const QImage& Picture, QRgb Colour);
 
-// A button glyph: its bottom-left pixel's colour is the transparent one, as glyph bitmaps are drawn.
-// A null pixmap when the file is missing or undecodable.
-QPixmap LoadGlyph(const std::string& GamePath);
+// A button glyph ("Bmp\Menu\tool_konec.bmp"): its bottom-left pixel's colour is the transparent
+// one, as glyph bitmaps are drawn. Throws as ReadGamePicture.
+QPixmap ReadGlyph(const std::string& GamePath);

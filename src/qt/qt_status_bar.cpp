@@ -4,19 +4,10 @@
 #include <QStyleOptionFrame>
 
 #include "platform/controls/status_bar.h"
+#include "qt/qt_look.h"
 
 namespace {
-
 constexpr int TextMargin = 3;
-
-Qt::Alignment QtAlignment(TAlignment Alignment) {
-  switch (Alignment) {
-    case taRightJustify: return Qt::AlignRight;
-    case taCenter: return Qt::AlignHCenter;
-    default: return Qt::AlignLeft;
-  }
-}
-
 }  // namespace
 
 void TQtStatusBarWidget::SetPanels(std::vector<TQtStatusPanel> Panels) {
@@ -63,7 +54,7 @@ void TQtStatusBarMirror::Sync(TControlProperty Property) {
       std::vector<TQtStatusPanel> Panels;
       for (int Index = 0; Index < Model.PanelCount(); ++Index) {
         const TStatusPanel& Panel = Model.Panels(Index);
-        Panels.push_back({QString::fromStdString(Panel.Text()), Panel.Width(), QtAlignment(Panel.Alignment())});
+        Panels.push_back({QString::fromStdString(Panel.Text()), Panel.Width(), QtHorizontalAlignment(Panel.Alignment())});
       }
       Bar_->SetPanels(std::move(Panels));
       break;

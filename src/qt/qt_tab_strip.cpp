@@ -5,10 +5,6 @@
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
-namespace {
-constexpr int TabPadding = 12;  // left and right of the text together
-}
-
 TQtTabStrip::TQtTabStrip(QWidget* Parent) : QWidget(Parent) {}
 
 void TQtTabStrip::SetTabs(const QStringList& Tabs) {
@@ -32,6 +28,25 @@ void TQtTabStrip::FitWidth(int Width) {
   setGeometry(0, 0, Width_, NeededHeight());
 }
 
+QStyleOptionTab TQtTabStrip::TabOption(int Index) const {
+  QStyleOptionTab Option;
+  Option.initFrom(this);
+  Option.text = Tabs_[Index];
+  Option.shape = QTabBar::RoundedNorth;
+  Option.position = QStyleOptionTab::Middle;
+  if (Index == Current_) Option.state |= QStyle::State_Selected;
+  return Option;
+}
+
+// The width the style gives a tab with this text, as a tab bar asks for it.
+int TQtTabStrip::TabWidth(int Index) const {
+  const QStyleOptionTab Option = TabOption(Index);
+  const int Text = fontMetrics().horizontalAdvance(Tabs_[Index]);
+  const QSize Content(Text + style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &Option, this), fontMetrics().height());
+  return style()->sizeFromContents(QStyle::CT_TabBarTab, &Option, Content, this).width();
+}
+
+// Rows as compact as the game's layout expects: two rows fit above the controls of its side panel.
 int TQtTabStrip::RowHeight() const { return fontMetrics().height() + 6; }
 
 int TQtTabStrip::NeededHeight() const { return Rows_ * RowHeight(); }
@@ -47,8 +62,8 @@ void TQtTabStrip::LayOut() {
   Rects_.clear();
   const int Height = RowHeight();
   int X = 0, Row = 0;
-  for (const QString& Tab : Tabs_) {
-    const int Width = fontMetrics().horizontalAdvance(Tab) + TabPadding;
+  for (int Index = 0; Index < Tabs_.size(); ++Index) {
+    const int Width = TabWidth(Index);
     if (MultiLine_ && X > 0 && X + Width > Width_) {
       ++Row;
       X = 0;
@@ -63,13 +78,8 @@ void TQtTabStrip::LayOut() {
 void TQtTabStrip::paintEvent(QPaintEvent*) {
   QStylePainter Painter(this);
   for (int Index = 0; Index < static_cast<int>(Rects_.size()); ++Index) {
-    QStyleOptionTab Option;
-    Option.initFrom(this);
+    QStyleOptionTab Option = TabOption(Index);
     Option.rect = Rects_[Index];
-    Option.text = Tabs_[Index];
-    Option.shape = QTabBar::RoundedNorth;
-    Option.position = QStyleOptionTab::Middle;
-    if (Index == Current_) Option.state |= QStyle::State_Selected;
     Painter.drawControl(QStyle::CE_TabBarTab, Option);
   }
 }

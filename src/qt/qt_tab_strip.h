@@ -2,6 +2,7 @@
 // The tabs of a tab control: a row of tabs, or several rows when they do not fit and the
 // control asks for that. A press on a tab asks Selected; the strip shows whatever Current says.
 #include <QStringList>
+#include <QStyleOptionTab>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -28,6 +29,8 @@ class TQtTabStrip : public QWidget {
 
  private:
   void LayOut();
+  QStyleOptionTab TabOption(int Index) const;
+  int TabWidth(int Index) const;
   int RowHeight() const;
 
   QStringList Tabs_;

@@ -10,10 +10,11 @@
 #include "state/living_standard.h"
 #include "state/log.h"
 #include "state/map_file.h"
-#include "state/terrain.h"
+#include "state/state_files/position_folder.h"
 #include "state/state_files/position_staging.h"
 #include "state/state_files/save_progress.h"
 #include "state/state_files/state_files.h"
+#include "state/terrain.h"
 #include "ui/screen.h"
 
 namespace {
@@ -21,23 +22,26 @@ namespace {
 constexpr const char* SaveCaption = "Uložení";
 
 void ShowCannotCreateFolder(const std::string& Name) {
-  Application->MessageBox("Nemohu vytvořit adresář \"" + Name +
-                              "\"! Uložení nebylo provedeno! Zkuste změnit název pozice!",
-                          SaveCaption, MB_ICONERROR);
+  Application->MessageBox(
+      "Nemohu vytvořit adresář \"" + Name + "\"! Uložení nebylo provedeno! Zkuste změnit název pozice!",
+      SaveCaption, MB_ICONERROR);
 }
 
 void ShowSaveFailure(const std::string& Name, const std::string& Reason) {
   WriteLog("Uložení hry se nezdařilo: " + Reason);
-  Application->MessageBox("Pozici \"" + Name + "\" se nepodařilo uložit! Dřívější pozice tohoto jména zůstala beze změny.\n" +
-                              Reason,
-                          SaveCaption, MB_ICONERROR);
+  Application->MessageBox(
+      "Pozici \"" + Name +
+          "\" se nepodařilo uložit! Uložení nebylo provedeno, dříve uložené pozice zůstaly beze změny.\n" +
+          Reason,
+      SaveCaption, MB_ICONERROR);
 }
 
-void ShowLoadFailure(const std::string& Reason) {
-  Application->MessageBox("V této složce se nenachází platná uložená pozice této hry!!!", "Nemohu nahrát hru!",
-                          MB_ICONERROR);
+bool RefuseLoad(const std::string& Reason) {
+  Application->MessageBox("V této složce se nenachází platná uložená pozice této hry!!!",
+                          "Nemohu nahrát hru!", MB_ICONERROR);
   WriteLog(Reason);
   WriteLog("Nelze nahrát uložená hra!");
+  return false;
 }
 
 // The empty folder the new position is written into, beside the old one.
@@ -64,6 +68,15 @@ void WritePosition(const std::string& Folder) {
   SaveMapFile(Folder + "\\mapa", true);
   SetSaveProgressPosition(static_cast<int>(MapFileSize));  // where the maps leave the bar
   for (const TStateFile& File : StateFiles) File.Save(Folder + "\\" + File.Name, State);
+}
+
+// The checked position becomes the running game: the working maps first, since they may still
+// fail to be written, then the state, showing plot 1.
+void TakeOver(TStagedPosition&& Staged) {
+  ReplaceWorkingMaps(Staged.Maps);
+  for (int Tile = 1; Tile <= TileCount; ++Tile) Staged.State.TerrainMap[Tile] = Staged.Maps[0][Tile - 1];
+  Staged.State.CurrentPlot = 1;
+  State = std::move(Staged.State);
 }
 
 void ShowLoadedStatusBar() {
@@ -111,20 +124,28 @@ bool LoadGameFromSlot(const std::string& Name, const TLoadedGameStart& StartLoad
   WriteLog("");
   WriteLog("ZAČÁTEK ULOŽENÉ HRY");
   WriteLog("-------------------");
+  const std::optional<std::string> Folder = PositionFolder(Name);
+  if (!Folder) return RefuseLoad("Neplatné jméno pozice: " + Name);
   try {
-    const std::optional<std::string> Folder = PositionFolder(Name);
-    if (!Folder) throw EInOutError("Neplatné jméno pozice: " + Name);
-    TStagedPosition Staged = StagePosition(*Folder, State);
-    ReplaceWorkingMaps(Staged.Maps);
-    for (int Tile = 1; Tile <= TileCount; ++Tile) Staged.State.TerrainMap[Tile] = Staged.Maps[0][Tile - 1];
-    Staged.State.CurrentPlot = 1;
-    State = std::move(Staged.State);
+    TakeOver(StagePosition(*Folder, State));
   } catch (const EInOutError& Error) {
-    ShowLoadFailure(Error.what());
-    return false;
+    return RefuseLoad(Error.what());
   }
   ShowLoadedStatusBar();
   LoadMapFile(WorkingMapFileName(1));  // draws plot 1
   if (StartLoadedGame) StartLoadedGame();
   return true;
+}
+
+void DeleteSavedPosition(const std::string& Name) {
+  const std::optional<std::string> Folder = PositionFolder(Name);
+  if (!Folder || !DirectoryExists(*Folder)) return;
+  for (int Plot = 1; FileExists(PositionMapFileName(*Folder, Plot)); ++Plot)
+    DeleteFile(PositionMapFileName(*Folder, Plot));
+  for (const TStateFile& File : StateFiles) {
+    const std::string FileName = *Folder + "\\" + File.Name;
+    if (FileExists(FileName)) DeleteFile(FileName);
+  }
+  if (FolderEntries(*Folder).empty()) RemoveDir(*Folder);
+  WriteLog("Uložená pozice hry byla smazána");
 }

@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "state/state_files/position_folder.h"
 #include "state/state_files/position_names.h"
 
 // Writes the whole game as the position Name: the plot maps (plot 1 is shown afterwards) and the
@@ -28,3 +27,8 @@ using TLoadedGameStart = std::function<void()>;
 // "Nelze nahrát uložená hra!" and returns false with nothing changed: the caller stays in the
 // menu and keeps the turn action from running.
 bool LoadGameFromSlot(const std::string& Name, const TLoadedGameStart& StartLoadedGame = nullptr);
+
+// The save page's "Vymazat" on the disk: the plot maps from 1 up to the first one missing, then
+// each of the eleven state files that exists, then the folder when nothing else is left in it.
+// Logs "Uložená pozice hry byla smazána". A name that is no valid position does nothing.
+void DeleteSavedPosition(const std::string& Name);

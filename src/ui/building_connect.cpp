@@ -7,8 +7,9 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/log.h"
+#include "ui/building_ops_state.h"
+#include "ui/form1.h"
 #include "ui/screen.h"
-#include "ui/staff_category.h"
 
 namespace {
 
@@ -37,18 +38,24 @@ void ConnectWater(TBuilding& Building) {
 }
 
 void ConnectStaff(TBuilding& Building) {
-  const uint8_t Category = GetStaffCategory(Building.Kind);
-  if (Category == 0) RaiseNoStaffCategory();
+  const uint8_t Category = RequireStaffCategory(Building.Kind);
   State.FreeWorkUnits[Category - 1] -= Building.StaffNeeded;
   Building.StaffNeeded = 0;
   WriteLog("Zaměstnanci přiřazeni");
 }
 
+// The gift of a stocked building connects it as the menu's "Vše" does, with all three parts.
 void ConnectSelectedBuildingToAll() {
-  TBuilding& Building = State.Buildings[State.SelectedBuilding];
-  ConnectElectricity(Building);
-  ConnectWater(Building);
-  ConnectStaff(Building);
+  if (Form1) {
+    for (TMenuItem* Part : {&Form1->PMP2E, &Form1->PMP2O, &Form1->PMP2Z}) Part->SetVisible(true);
+    Form1->PMP2VClick(nullptr);
+    return;
+  }
+  TBuilding* Building = SelectedBuildingRecord();
+  if (!Building) return;
+  RequireStaffCategory(Building->Kind);
+  ConnectElectricity(*Building);
+  ConnectWater(*Building);
+  ConnectStaff(*Building);
   WriteLog("Vše připojeno");
-  RefreshScreen();
 }

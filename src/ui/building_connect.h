@@ -5,5 +5,6 @@
 // What the working power stations (or waterworks) cannot give is bought from outside.
 void ConnectElectricity(TBuilding& Building);
 void ConnectWater(TBuilding& Building);
-// The staff comes from the free work units of the building's staff category.
+// The staff comes from the free work units of the building's staff category; a kind that
+// employs nobody raises the internal error and changes nothing.
 void ConnectStaff(TBuilding& Building);

@@ -30,4 +30,7 @@ void TForm1::BindHandlers() {
   A8.OnExecute = Bind(this, &TForm1::A8Execute);
 
   OnCloseQuery = [this](TObject* Sender, bool& CanClose) { FormCloseQuery(Sender, CanClose); };
+  BindSidePanelHandlers();
+  BindGameStartHandlers();
+  BindPopupMenuHandlers();
 }

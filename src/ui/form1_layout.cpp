@@ -108,8 +108,10 @@ TForm1::TForm1() : TForm("Form1") {
     TabControl1.Tabs().Add(Tab);
   TabControl1.SetTabIndex(0);
   TabControl1.SetVisible(false);
+  LayOutSidePanel();
 
   LayOutStatusBar();
+  LayOutPopupMenu();
 
   MediaPlayer1.SetDisplay(&DXDraw1);
   DXTimer1.SetActiveOnly(true);

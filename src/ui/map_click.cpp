@@ -1,8 +1,11 @@
 // A click on the map view: it skips the logos and intro, starts a game from the menu list, works
 // on the plot during a game, or brings the menu back over the credits.
+#include "platform/rtl.h"
 #include "state/game_state.h"
 #include "state/log.h"
+#include "state/map_command.h"
 #include "ui/form1.h"
+#include "ui/map_hit_test.h"
 #include "ui/screen_stages.h"
 
 void TForm1::DXDraw1Click(TObject*) {
@@ -13,10 +16,22 @@ void TForm1::DXDraw1Click(TObject*) {
     State.ScreenStage = ssMenu;
     return;
   }
-  // Starting a game from the chosen list item and the click on a running game's plot come with
-  // the new game; until then such a click does nothing.
-  if (ListBox2.Visible() && ListBox2.ItemIndex() >= 0) return;
-  if (TabControl1.Visible()) return;
+  if (ListBox2.Visible() && ListBox2.ItemIndex() >= 0) {
+    StartChosenGame();
+    return;
+  }
+  if (TabControl1.Visible()) {
+    ApplyMapClick();
+    return;
+  }
   ShowMenuScreen();
   WriteLog("Vypnuty Creditsy");
+}
+
+void TForm1::ApplyMapClick() {
+  // The click's own place in the view: a click off the plot's tiles does nothing.
+  const uint8_t Tile = TileAtViewPoint(DXDraw1.MouseX(), DXDraw1.MouseY());
+  if (Tile == 0) return;
+  WriteLog("Bylo kliknuto na pozemek č." + IntToStr(State.CurrentPlot) + ", políčko č." + IntToStr(Tile));
+  ApplyMapCommand(Tile);
 }

@@ -1,5 +1,9 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QRadioButton>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -9,6 +13,12 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "platform/files.h"
 
 #include "qt/qt_map_view.h"
 #include "qt/qt_status_bar.h"
@@ -89,6 +99,57 @@ TEST_F(QtFormTest, WidgetClickRunsTheModelHandler) {
   SendClick(WidgetOf<QPushButton>(Form.Button1));
   EXPECT_EQ(Clicks, 1);
   EXPECT_EQ(Sender, &Form.Button1);
+}
+
+TEST_F(QtFormTest, ExceptionFromAHandlerGoesToTheApplicationsHook) {
+  std::string Logged;
+  Application->OnException = [&](const std::exception& E) { Logged = E.what(); };
+  Form.Button1.OnClick = [](TObject*) { throw std::runtime_error("Vnitřní chyba T2!"); };
+  Window();
+  SendClick(WidgetOf<QPushButton>(Form.Button1));
+  Application->OnException = nullptr;
+  EXPECT_EQ(Logged, "Vnitřní chyba T2!");
+}
+
+TEST_F(QtFormTest, RadioGroupAndCheckBoxTakeThePlayersChoice) {
+  int RadioClicks = 0, CheckClicks = 0;
+  Form.RadioGroup1.Items().Assign({"Kráva", "Koza", "Prase"});
+  Form.RadioGroup1.SetColumns(3);
+  Form.RadioGroup1.OnClick = [&](TObject*) { ++RadioClicks; };
+  Form.CheckBox1.OnClick = [&](TObject*) { ++CheckClicks; };
+  Window();
+  auto* Box = WidgetOf<QGroupBox>(Form.RadioGroup1);
+  const QList<QRadioButton*> Buttons = Box->findChildren<QRadioButton*>();
+  ASSERT_EQ(Buttons.size(), 3);
+  EXPECT_GT(Buttons[2]->x(), Buttons[1]->x());  // three columns side by side
+
+  SendClick(Buttons[2]);
+  EXPECT_EQ(Form.RadioGroup1.ItemIndex(), 2);
+  EXPECT_EQ(RadioClicks, 1);
+  Form.RadioGroup1.SetItemIndex(-1);
+  for (QRadioButton* Button : Buttons) EXPECT_FALSE(Button->isChecked());
+
+  Form.CheckBox1.SetCaption("Poslouchat hudbu");
+  QCheckBox* Check = WidgetOf<QCheckBox>(Form.CheckBox1);
+  SendClick(Check, QPoint(6, Check->height() / 2));  // on the box itself
+  EXPECT_TRUE(Form.CheckBox1.Checked());
+  EXPECT_TRUE(Check->isChecked());
+  EXPECT_EQ(CheckClicks, 1);
+}
+
+TEST_F(QtFormTest, ImageShowsItsPictureAndRefusesOneThatDoesNotDecode) {
+  TTempFolder Temp;
+  const auto Portrait = Temp.Path() / "H1.jpg";
+  QImage Picture(30, 40, QImage::Format_RGB32);
+  Picture.fill(Qt::yellow);
+  ASSERT_TRUE(Picture.save(QString::fromStdString(Portrait.string()), "JPG"));
+  const auto Broken = Temp.Path() / "H2.jpg";
+  std::ofstream(Broken) << "no picture";
+  Window();
+
+  Form.Image1.LoadFromFile(Portrait.string());
+  EXPECT_EQ(WidgetOf<QLabel>(Form.Image1)->pixmap().size(), QSize(30, 40));
+  EXPECT_THROW(Form.Image1.LoadFromFile(Broken.string()), EInOutError);
 }
 
 TEST_F(QtFormTest, DisabledGroupBoxBlocksItsChildren) {
@@ -212,6 +273,8 @@ TEST_F(QtFormTest, FunctionKeysRunTheFormsEnabledActions) {
 }
 
 TEST_F(QtFormTest, CloseBoxAsksOnCloseQuery) {
+  TForm Main("Main");
+  Windows.Attach(Main);  // the first window is the main one; this test closes another
   bool Allow = false;
   Form.OnCloseQuery = [&](TObject*, bool& CanClose) { CanClose = Allow; };
   Windows.WatchForms();
@@ -226,6 +289,36 @@ TEST_F(QtFormTest, CloseBoxAsksOnCloseQuery) {
   Window->close();
   EXPECT_FALSE(Form.Visible());
   EXPECT_FALSE(Window->isVisible());
+  EXPECT_FALSE(Application->Terminated());
+}
+
+TEST_F(QtFormTest, ClosingTheMainWindowEndsTheProgram) {
+  Windows.WatchForms();
+  Form.Show();
+  Windows.Find(Form)->Window()->close();
+  EXPECT_TRUE(Application->Terminated());
+  ForgetProgramEnd();
+}
+
+TEST_F(QtFormTest, FormActivatesWhenItTakesOverNotWhenTheFocusComesBack) {
+  int Activations = 0;
+  Form.OnActivate = [&](TObject*) { ++Activations; };
+  Windows.WatchForms();
+  Form.Show();
+  QWidget* Window = Windows.Find(Form)->Window();
+  ASSERT_TRUE(WaitUntil([&] { return Activations == 1; }, 2000));
+
+  QWidget Other;  // a message box or the help, say
+  Other.show();
+  Other.activateWindow();
+  ASSERT_TRUE(WaitUntil([&] { return Other.isActiveWindow(); }, 2000));
+  Window->activateWindow();
+  ASSERT_TRUE(WaitUntil([&] { return Window->isActiveWindow(); }, 2000));
+  EXPECT_EQ(Activations, 1);
+
+  Form.Hide();
+  Form.Show();
+  EXPECT_TRUE(WaitUntil([&] { return Activations == 2; }, 2000));
 }
 
 TEST_F(QtFormTest, MapViewShowsFlippedPictureAndReportsClicks) {
@@ -234,10 +327,9 @@ TEST_F(QtFormTest, MapViewShowsFlippedPictureAndReportsClicks) {
   Window();
   auto* View = WidgetOf<TQtMapViewWidget>(Form.DXDraw1);
   ASSERT_NE(View, nullptr);
-  auto& Backend = static_cast<TQtMirror*>(Window().MirrorOf(&Form.DXDraw1)) == nullptr
-                      ? *static_cast<TQtDrawBackend*>(nullptr)
-                      : static_cast<TQtDrawBackend&>(Form.DXDraw1.Backend());
-  EXPECT_EQ(Backend.BackBuffer().size(), QSize(64, 48));
+  auto* Backend = dynamic_cast<TQtDrawBackend*>(&Form.DXDraw1.Backend());
+  ASSERT_NE(Backend, nullptr);
+  EXPECT_EQ(Backend->BackBuffer().size(), QSize(64, 48));
 
   Form.DXDraw1.Surface().Fill(clLime);
   Form.DXDraw1.Flip();
@@ -259,12 +351,18 @@ TEST_F(QtFormTest, RightClickOpensThePopupMenuAndRunsTheChosenItem) {
   Form.DXDraw1.SetPopupMenu(&Form.PopupMenu1);
   Window();
   Form.Show();
-  QTimer::singleShot(20, [] {
+  // A window becoming active closes open menus, so the activation settles first.
+  ASSERT_TRUE(WaitUntil([&] { return Window().Window()->isActiveWindow(); }, 2000));
+  // The menu runs its own loop; once it is open, the player steps to the first entry and takes it.
+  QTimer Player;
+  QObject::connect(&Player, &QTimer::timeout, [&Player] {
     QWidget* Open = QApplication::activePopupWidget();
     if (!Open) return;
+    Player.stop();
     SendKey(Open, Qt::Key_Down);
     SendKey(Open, Qt::Key_Return);
   });
+  Player.start(5);
   QWidget* View = WidgetOf<QWidget>(Form.DXDraw1);
   QContextMenuEvent Right(QContextMenuEvent::Mouse, QPoint(5, 5), View->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(View, &Right);

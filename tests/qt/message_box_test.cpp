@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct TLookCase {
@@ -11,6 +13,8 @@ struct TLookCase {
   QMessageBox::Icon Icon;
   bool YesNo;
 };
+
+void PrintTo(const TLookCase& Case, std::ostream* Out) { *Out << "flags " << Case.Flags; }
 
 class MessageBoxLookTest : public testing::TestWithParam<TLookCase> {};
 

@@ -6,9 +6,33 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
+#include <memory>
 #include <random>
+
+#include <gtest/gtest.h>
+
+#include "platform/host.h"
+
+namespace {
+
+// The application goes away after the last test, before the process's static objects do
+// (Qt's own are among them).
+class TQtApplicationEnvironment : public testing::Environment {
+ public:
+  void TearDown() override { App.reset(); }
+  std::unique_ptr<QApplication> App;
+};
+
+TQtApplicationEnvironment* const QtEnvironment = [] {
+  auto* Environment = new TQtApplicationEnvironment;
+  testing::AddGlobalTestEnvironment(Environment);  // owned by the test framework
+  return Environment;
+}();
+
+}  // namespace
 
 void EnsureQtApplication() {
   static int Argc = 1;
@@ -16,7 +40,16 @@ void EnsureQtApplication() {
   static char* Argv[] = {Name, nullptr};
   if (QApplication::instance()) return;
   qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-  static QApplication App(Argc, Argv);
+  QtEnvironment->App = std::make_unique<QApplication>(Argc, Argv);
+  // As in the program: a window closing must not end the event loops of later tests.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void ForgetProgramEnd() {
+  Application->ResetTerminated();
+  // Qt keeps refusing to start event loops after an exit until its main loop has run once.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
 }
 
 bool WaitUntil(const std::function<bool()>& Done, int TimeoutMs) {

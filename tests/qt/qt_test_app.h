@@ -12,6 +12,9 @@ void EnsureQtApplication();
 // Runs the event loop until Done() holds or TimeoutMs pass; returns Done().
 bool WaitUntil(const std::function<bool()>& Done, int TimeoutMs);
 
+// After a test that ended the program: the application and Qt's loops run again.
+void ForgetProgramEnd();
+
 // A left click (press and release) at a point of the widget, its centre by default.
 void SendClick(QWidget* Widget, QPoint At = QPoint(-1, -1));
 // A key press and release delivered to the widget.

@@ -17,6 +17,9 @@ TSmallForm::TSmallForm() : TForm("SmallForm") {
   TabControl1.SetBounds(8, 130, 200, 100);
   StatusBar1.SetBounds(0, 281, 400, 19);
   DXDraw1.SetBounds(240, 130, 64, 48);
+  Image1.SetBounds(320, 130, 60, 60);
+  RadioGroup1.SetBounds(8, 235, 200, 45);
+  CheckBox1.SetBounds(240, 235, 150, 17);
 }
 
 TQtTestEnvironment::TQtTestEnvironment() {

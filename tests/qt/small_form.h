@@ -25,6 +25,9 @@ class TSmallForm : public TForm {
   TSpinEdit SpinEdit1{this, "SpinEdit1"};
   TTabControl TabControl1{this, "TabControl1"};
   TStatusBar StatusBar1{this, "StatusBar1"};
+  TImage Image1{this, "Image1"};
+  TRadioGroup RadioGroup1{this, "RadioGroup1"};
+  TCheckBox CheckBox1{this, "CheckBox1"};
   TDXDraw DXDraw1{this, "DXDraw1"};
   TPopupMenu PopupMenu1{this, "PopupMenu1"};
   TMenuItem Item1{this, "Item1", PopupMenu1};

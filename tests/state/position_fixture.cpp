@@ -1,5 +1,6 @@
 #include "position_fixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -16,12 +17,14 @@ struct TFieldCheck {
 };
 
 bool SameBuildings(const TGameState& A, const TGameState& B) {
-  if (A.Buildings.Exists() != B.Buildings.Exists() || A.Buildings.Count() != B.Buildings.Count()) return false;
+  if (A.Buildings.Exists() != B.Buildings.Exists() || A.Buildings.Count() != B.Buildings.Count())
+    return false;
   for (int32_t i = 0; i < A.Buildings.Count(); ++i)
     if (!(A.Buildings[i] == B.Buildings[i])) return false;
   return true;
 }
 
+// clang-format off
 #define SAVED(Field) {#Field, true, [](const TGameState& A, const TGameState& B) { return A.Field == B.Field; }},
 #define UNSAVED(Field) {#Field, false, [](const TGameState& A, const TGameState& B) { return A.Field == B.Field; }},
 
@@ -61,6 +64,7 @@ const TFieldCheck FieldChecks[] = {
 
 #undef SAVED
 #undef UNSAVED
+// clang-format on
 
 }  // namespace
 
@@ -73,9 +77,28 @@ std::vector<std::string> FieldDifferences(const TGameState& A, const TGameState&
   return Names;
 }
 
+std::vector<std::string> FieldNames(TFields Kind) {
+  std::vector<std::string> Names;
+  for (const TFieldCheck& Check : FieldChecks)
+    if (Kind == TFields::All || (Kind == TFields::Saved) == Check.Saved) Names.push_back(Check.Name);
+  return Names;
+}
+
+const std::vector<std::string>& ForbiddenPositionNames() {
+  // clang-format off
+  static const std::vector<std::string> Names = {
+      "", "Hra?", "a|b", "a\"b", "a*b", "a/b", "a:b", "a<b", "a>b", "a\\b",
+      "..\\Hra", "..", ".", "...", " Hra", "Hra ", ".Hra", "Hra.",
+      "a\tb", "a\nb", "a\x7f" "b", "a\xc2\x85" "b",  // DEL, the C1 control NEL
+      "Workdir", "WORKDIR", "wOrKdIr"};
+  // clang-format on
+  return Names;
+}
+
 std::string PlotMap(int Seed, int Plot) {
   std::string Bytes;
-  for (int Tile = 1; Tile <= 192; ++Tile) Bytes.push_back(static_cast<char>((Tile * 7 + Plot * 5 + Seed * 11) % 36));
+  for (int Tile = 1; Tile <= 192; ++Tile)
+    Bytes.push_back(static_cast<char>((Tile * 7 + Plot * 5 + Seed * 11) % 36));
   return Bytes;
 }
 
@@ -99,8 +122,8 @@ void PositionTest::MakeRichGame(int Seed, int Plots) {
   TGameState& S = State;
   const int K = Seed * 100;  // every number of one game differs from those of another
 
-  S.PreviewIsSavedGame = 1;
-  S.ScreenStage = 7;
+  S.PreviewIsSavedGame = uint8_t(Seed % 2);
+  S.ScreenStage = uint8_t(4 + Seed);
   S.IntroScroll = K + 1;
   S.IntroText = {"Úvod č." + std::to_string(Seed)};
   S.GameStartTicks = K + 2;
@@ -136,8 +159,10 @@ void PositionTest::MakeRichGame(int Seed, int Plots) {
   S.Buildings.Append({bkHouse, 100, uint8_t(Seed), uint8_t(Seed + 1), 0, 18, 1, 0, 0});
   for (int Plot = 1; Plot <= Plots; ++Plot) {
     const auto P = static_cast<uint8_t>(Plot);
-    S.Buildings.Append({uint8_t(bkHenHouse + Seed), uint8_t(90 - Plot), 0, 1, 2, uint8_t(40 + Plot), P, 0, uint16_t(50 * Seed)});
-    S.Buildings.Append({bkLargeWarehouse, uint8_t(60 + Seed), 0, 0, 0, uint8_t(100 + Plot), P, 0, uint16_t(10000 + Seed)});
+    S.Buildings.Append({uint8_t(bkHenHouse + Seed), uint8_t(90 - Plot), 0, 1, 2, uint8_t(40 + Plot), P, 0,
+                        uint16_t(50 * Seed)});
+    S.Buildings.Append(
+        {bkLargeWarehouse, uint8_t(60 + Seed), 0, 0, 0, uint8_t(100 + Plot), P, 0, uint16_t(10000 + Seed)});
     S.Buildings.Append({bkTemple, 77, 1, 1, 1, uint8_t(150 + Seed), P, 0, 1});
   }
 
@@ -146,28 +171,28 @@ void PositionTest::MakeRichGame(int Seed, int Plots) {
   FillFrom(S.EmployeeWage, 2000 * Seed);
   FillFrom(S.EmployeeWageDemand, 2100 * Seed);
 
-  S.PartnerStatus = psWife;
+  S.PartnerStatus = uint8_t(Seed);  // fiancée or wife
   S.PartnerPortrait = uint8_t(Seed + 2);
   S.PartnerIntelligence = uint8_t(K / 10 + 1);
   S.PartnerBeauty = uint8_t(K / 10 + 2);
   S.PartnerLivingStandard = uint8_t(Seed + 3);
   S.Pregnancy = uint8_t(Seed);
-  S.PartnerFertility = 1;
+  S.PartnerFertility = uint8_t(Seed);
   S.ChildCount = uint8_t(Seed + 1);
   S.RelativesHelpLeft = uint8_t(Seed + 1);
   S.ChildAge = {{18, 12, uint8_t(Seed), 0, 0}};
   S.ChildBirthSeason = {{1, 3, uint8_t(Seed), 0, 0}};
   S.PartnerPopularity = uint8_t(Seed + 6);
   S.ChildPopularity = {{9, 7, uint8_t(Seed), 0, 0}};
-  S.ChildIsMale = {{1, 0, 1, 0, 0}};
-  S.ChildMarried = {{1, 0, 0, 0, 0}};
+  S.ChildIsMale = {{1, 0, uint8_t(Seed % 2), 0, 0}};
+  S.ChildMarried = {{1, uint8_t(Seed % 2), 0, 0, 0}};
   S.ChildHelpLeft = {{uint8_t(Seed), 0, 0, 0, 0}};
   S.ChildLivingStandard = {{uint8_t(Seed + 4), 0, 0, 0, 0}};
   S.ChildName = {{"Václav " + std::to_string(Seed), "Růžena", "Ondřej", "", ""}};
   S.FatherInLawHelpLeft = uint8_t(Seed + 1);
   S.DogAge = uint8_t(Seed + 2);
 
-  S.StoryFlag1 = 1;
+  S.StoryFlag1 = uint8_t(Seed % 2);
   S.RussiaStoryStage = uint8_t(Seed);
   S.EfsTaxRate = uint8_t(Seed + 4);
   S.GovTaxRate = uint8_t(Seed + 5);
@@ -175,16 +200,16 @@ void PositionTest::MakeRichGame(int Seed, int Plots) {
   S.SanStoryStage = uint8_t(Seed + 2);
   FillFrom(S.PartyPopularity, Seed);
   S.KostejVisits = uint8_t(Seed);
-  S.EfsSubsidy = uint8_t(Seed % 3);
+  S.EfsSubsidy = uint8_t(Seed);
   S.DatingPlaceOpen = {{1, uint8_t(Seed % 2), 1, 0, 1, uint8_t(1 - Seed % 2)}};
   S.StoryFlag11 = uint8_t(Seed % 2);
   S.PartyExists = {{1, 1, 0, 1, uint8_t(Seed % 2), 1, 0}};
   S.EfsMember = uint8_t(Seed % 2);
-  S.KostejBanished = uint8_t(1 - Seed % 2);
+  S.KostejBanished = uint8_t(Seed % 2);
   S.IljaRefused = uint8_t(Seed % 2);
-  S.HasMasterpiece = uint8_t(1 - Seed % 2);
+  S.HasMasterpiece = uint8_t(Seed % 2);
   S.BabaJagaPresent = uint8_t(Seed % 2);
-  S.InspectionDone = uint8_t(1 - Seed % 2);
+  S.InspectionDone = uint8_t(Seed % 2);
   S.AdviserPost = uint8_t(Seed % 2);
   // Element 0 holds each topic's count, as after a save.
   S.NewsLists[ntHome] = {3, 0, 18, uint16_t(18 + Seed)};
@@ -203,13 +228,13 @@ void PositionTest::MakeRichGame(int Seed, int Plots) {
   S.CompanyValue = 5000000000LL + Seed;
 
   S.PlayerName = "Jiří Novák " + std::to_string(Seed);
-  S.CompanyName = "Statek U Lípy";
+  S.CompanyName = "Statek U Lípy " + std::to_string(Seed);
   S.Religion = uint8_t(Seed + 2);
   S.PlayerPortrait = uint8_t(Seed + 3);
   S.Season = uint8_t(Seed + 1);
   S.Year = 10 + Seed;
   S.PlotCount = uint8_t(Plots);
-  S.CurrentPlot = Plots >= 2 ? 2 : 1;
+  S.CurrentPlot = uint8_t(std::min(Plots, Seed + 1));
   S.InterestRate = uint8_t(5 + Seed);
   S.FoodBuyPrice = uint8_t(80 + Seed);
   S.FoodSellPrice = uint8_t(75 + Seed);
@@ -220,7 +245,7 @@ void PositionTest::MakeRichGame(int Seed, int Plots) {
   S.WaterSupply = 6 + Seed;
 
   S.MapCommand = uint8_t(Seed + 30);
-  S.InitialBuildingsLeft = 0;
+  S.InitialBuildingsLeft = uint8_t(Seed % 2);
   S.SavedFreeCommand = uint8_t(Seed + 40);
   S.SelectedTile = uint8_t(Seed + 50);
   S.SelectedBuilding = Seed;

@@ -21,6 +21,14 @@ void FillFrom(TArray& Array, int First) {
   for (auto& Value : Array) Value = First++;
 }
 
+// One name of each kind that no position may have: empty, each forbidden character, a folder
+// outside "Save", dots alone, a space or a dot at either end, control characters, and the working
+// folder in several letter cases.
+const std::vector<std::string>& ForbiddenPositionNames();
+
+// Names of all fields of the kind, in the state's order.
+std::vector<std::string> FieldNames(TFields Kind);
+
 // The 192 bytes of plot Plot of the game made with Seed.
 std::string PlotMap(int Seed, int Plot);
 
@@ -32,9 +40,11 @@ class PositionTest : public StateTest {
  protected:
   void SetUp() override;
 
-  // Fills every variable of State, saved or not, with values that depend on Seed (1..3), and the
-  // working maps of plots 1..Plots with PlotMap(Seed, n). Plot 2 is shown (plot 1 with one plot),
-  // its terrain the same as its working map; every plot has buildings, the house on plot 1.
+  // Fills every variable of State, saved or not, with values that depend on Seed (1 or 2): with
+  // seed 1 each differs from a fresh state's, and each differs between the seeds (with at least
+  // Seed + 1 plots). The working maps of plots 1..Plots get PlotMap(Seed, n). Plot Seed + 1 is
+  // shown (or the last), its terrain that of its working map; every plot has buildings, the house
+  // on plot 1.
   void MakeRichGame(int Seed, int Plots);
 
   // Everything under "Save".

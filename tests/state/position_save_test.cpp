@@ -22,7 +22,8 @@ std::vector<std::string> PositionFiles(int Plots) {
 }
 
 // Names of the files under Save/<Folder>, sorted.
-std::vector<std::string> FilesOfFolder(const std::map<std::string, std::string>& Saved, const std::string& Folder) {
+std::vector<std::string> FilesOfFolder(const std::map<std::string, std::string>& Saved,
+                                       const std::string& Folder) {
   std::vector<std::string> Names;
   for (const auto& [Path, Content] : Saved)
     if (Path.starts_with(Folder + "/")) Names.push_back(Path.substr(Folder.size() + 1));
@@ -57,14 +58,23 @@ TEST_F(PositionSaveTest, WritesEveryPlotAndFileLogsInOrderAndShowsPlotOne) {
   const std::string Folder = "Save\\.ukladani.Hra\\";
   std::vector<std::string> Expected = {"Začátek ukládání hry",
                                        "Uložena mapa do soboru Save\\Workdir\\Mapa2.sav celkové uložení: ne"};
-  for (int Plot = 1; Plot <= 3; ++Plot) Expected.push_back("Nahrána mapa ze soboru Save\\Workdir\\Mapa" + std::to_string(Plot) + ".sav");
+  for (int Plot = 1; Plot <= 3; ++Plot)
+    Expected.push_back("Nahrána mapa ze soboru Save\\Workdir\\Mapa" + std::to_string(Plot) + ".sav");
   Expected.push_back("Nahrána mapa ze soboru Save\\Workdir\\Mapa1.sav");
   Expected.push_back("Uložena mapa do soboru " + Folder + "mapa celkové uložení: ano");
-  const char* Texts[] = {"Uložena zvířata do souboru ", "Uložena rodina do souboru ", "Uloženo dítě do souboru ",
-                         "Uloženy budovy do souboru ", "Uloženi zaměstnanci do souboru ", "Uložen příběh do souboru ",
-                         "Uloženy noviny do souboru ", "Uloženy peníze do souboru ", "Uložena společnost do souboru ",
-                         "Uloženo ostatní (1.část) do souboru ", "Uloženo ostatní (2.část) do souboru "};
-  for (size_t i = 0; i < StateFileNames.size(); ++i) Expected.push_back(Texts[i] + Folder + StateFileNames[i]);
+  const char* Texts[] = {"Uložena zvířata do souboru ",
+                         "Uložena rodina do souboru ",
+                         "Uloženo dítě do souboru ",
+                         "Uloženy budovy do souboru ",
+                         "Uloženi zaměstnanci do souboru ",
+                         "Uložen příběh do souboru ",
+                         "Uloženy noviny do souboru ",
+                         "Uloženy peníze do souboru ",
+                         "Uložena společnost do souboru ",
+                         "Uloženo ostatní (1.část) do souboru ",
+                         "Uloženo ostatní (2.část) do souboru "};
+  for (size_t i = 0; i < StateFileNames.size(); ++i)
+    Expected.push_back(Texts[i] + Folder + StateFileNames[i]);
   Expected.push_back("Hra byla uložena");
   EXPECT_EQ(NewLogTexts(), Expected);
 }

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "position_fixture.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
-#include "position_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -21,7 +21,8 @@ std::string ReadGolden(const std::string& FileName) {
     for (char c : Line.substr(0, Line.find('#')))
       if (std::isxdigit(static_cast<unsigned char>(c))) Digits += c;
   std::string Bytes;
-  for (size_t i = 0; i + 1 < Digits.size(); i += 2) Bytes.push_back(static_cast<char>(std::stoi(Digits.substr(i, 2), nullptr, 16)));
+  for (size_t i = 0; i + 1 < Digits.size(); i += 2)
+    Bytes.push_back(static_cast<char>(std::stoi(Digits.substr(i, 2), nullptr, 16)));
   return Bytes;
 }
 
@@ -51,8 +52,10 @@ void MakeGoldenGame() {
   S.AnimalFemalePrice = {{4000, 1000, 1000, 150, 40, 500}};
   S.AnimalMalePrice = {{5000, 2000, 1000, 200, 50, 500}};
   S.AnimalYoungPrice = {{8000, 3000, 4000, 500, 75, 200}};
-  S.LargeBuildingPrice = {{450000, 450000, 450000, 180000, 180000, 180000, 1800000, 1800000, 900000, 900000, 400000, 4000000}};
-  S.SmallBuildingPrice = {{50000, 50000, 50000, 20000, 20000, 20000, 200000, 200000, 100000, 100000, 50000, 500000}};
+  S.LargeBuildingPrice = {
+      {450000, 450000, 450000, 180000, 180000, 180000, 1800000, 1800000, 900000, 900000, 400000, 4000000}};
+  S.SmallBuildingPrice = {
+      {50000, 50000, 50000, 20000, 20000, 20000, 200000, 200000, 100000, 100000, 50000, 500000}};
 
   S.PartnerStatus = psWife;
   S.PartnerPortrait = 7;
@@ -136,4 +139,3 @@ void MakeGoldenGame() {
   S.ElectricitySupply = 5;
   S.WaterSupply = 7;
 }
-

@@ -1,10 +1,11 @@
 // Each state file of a small fixed game against bytes laid out by hand from the file formats
 // (tests/state/golden/*.hex), and the same bytes read back.
+#include "state_files_golden.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
 #include "position_fixture.h"
-#include "state_files_golden.h"
 #include "state/kinds.h"
 #include "state/state_files/save_progress.h"
 #include "state/state_files/state_files.h"

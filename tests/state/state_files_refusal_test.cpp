@@ -93,6 +93,8 @@ TEST_P(StateFileRefusalTest, IsRefusedNamingTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damaged, StateFileRefusalTest, testing::ValuesIn(Damages),
-                         [](const testing::TestParamInfo<TDamage>& Info) { return std::string(Info.param.Label); });
+                         [](const testing::TestParamInfo<TDamage>& Info) {
+                           return std::string(Info.param.Label);
+                         });
 
 }  // namespace

@@ -36,7 +36,8 @@ TEST_F(StateFileRulesTest, FlagsReadAsTheirFileSays) {
     ProgramDir.WriteRaw(Case.File, Bytes);
     ResetGameState();
     (std::string(Case.File) == "family.sav" ? LoadFamilyFile : LoadWorldFile)(Case.File, State);
-    EXPECT_EQ(Case.Field(State), Case.Loaded) << Case.File << " byte " << Case.Offset << " = " << int(Case.Stored);
+    EXPECT_EQ(Case.Field(State), Case.Loaded)
+        << Case.File << " byte " << Case.Offset << " = " << int(Case.Stored);
   }
 }
 
@@ -57,7 +58,8 @@ TEST_F(StateFileRulesTest, FlagsAreWrittenAsZeroOrOne) {
 TEST_F(StateFileRulesTest, ThreeHundredBuildingsGoOutAndComeBackInOrder) {
   State.Buildings.Create();
   for (int i = 0; i < 300; ++i)
-    State.Buildings.Append({uint8_t(i % 26), uint8_t(i % 101), 0, 0, 0, uint8_t(i % 192 + 1), 1, 0, uint16_t(i * 200)});
+    State.Buildings.Append(
+        {uint8_t(i % 26), uint8_t(i % 101), 0, 0, 0, uint8_t(i % 192 + 1), 1, 0, uint16_t(i * 200)});
   State.Buildings[7].Reserved = 9;  // never written
   SetSaveProgressPosition(0);
   SaveBuildingsFile("buildings.sav");

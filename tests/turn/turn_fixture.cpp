@@ -1,5 +1,6 @@
 #include "turn_fixture.h"
 
+#include "platform/files.h"
 #include "platform/rtl.h"
 #include "state/config.h"
 #include "support/log_reader.h"
@@ -19,6 +20,7 @@ void TTurnHost::ProcessMessages() {
 void TurnTest::SetUp() {
   FixedClock.When = {2026, 12, 19, 9, 15, 0, 0};
   SetHost(&Host);
+  SetProgramDir(ProgramDir.Path().string());
   Form1 = &Window;
   Config = TConfig{};
   SetUpNewGameState();
@@ -31,6 +33,7 @@ void TurnTest::SetUp() {
 
 void TurnTest::TearDown() {
   Form1 = nullptr;
+  SetProgramDir("");
   SetHost(nullptr);
   Config = TConfig{};
 }

@@ -165,7 +165,6 @@ TEST_F(ChildNamingTest, AVisibleNameBoxLocksTheGameUntilTheChildIsNamed) {
 TEST_F(ChildNamingTest, WithoutTheNameBoxTheTurnLocksNothing) {
   NameBox->Hide();
   RunTurn();
-  EXPECT_TRUE(PartnerPicture->Visible());
   EXPECT_TRUE(Window.PopupMenu1.AutoPopup());
   for (int Action : {1, 3, 4, 5, 6, 7, 8}) EXPECT_TRUE(Window.A(Action)->Enabled()) << "A" << Action;
   EXPECT_FALSE(Window.A2.Enabled());

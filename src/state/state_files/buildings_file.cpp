@@ -17,10 +17,16 @@ constexpr int ProgressSteps = 12;
 using TRecordBytes = std::array<uint8_t, Width>;
 
 TRecordBytes Encode(const TBuilding& Building) {
-  return {Building.Kind,        Building.Stability, Building.ElectricityNeeded,
-          Building.WaterNeeded, Building.StaffNeeded, Building.Tile,
-          Building.Plot,        0,  // reserved
-          static_cast<uint8_t>(Building.FreePlaces & 0xFF), static_cast<uint8_t>(Building.FreePlaces >> 8)};
+  return {Building.Kind,
+          Building.Stability,
+          Building.ElectricityNeeded,
+          Building.WaterNeeded,
+          Building.StaffNeeded,
+          Building.Tile,
+          Building.Plot,
+          0,  // reserved
+          static_cast<uint8_t>(Building.FreePlaces & 0xFF),
+          static_cast<uint8_t>(Building.FreePlaces >> 8)};
 }
 
 TBuilding Decode(const uint8_t* Bytes) {

@@ -1,30 +1,27 @@
 #include "state/state_files/position_folder.h"
 
-#include <optional>
 #include <system_error>
 
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "state/log.h"
 #include "state/state_files/position_names.h"
-#include "state/state_files/state_files.h"
 
 namespace {
 
-// Entries of a folder, plain files and folders alike, without "." and "..".
-std::vector<std::string> EntriesOf(const std::string& Folder) {
+void MoveForeignEntries(const std::string& From, const std::string& To) {
+  for (const std::string& Entry : FolderEntries(From))
+    if (!IsPositionFileName(Entry)) RenameEntry(From + "\\" + Entry, To + "\\" + Entry);
+}
+
+}  // namespace
+
+std::vector<std::string> FolderEntries(const std::string& Folder) {
   std::vector<std::string> Names;
   for (const TSearchRec& Found : FindFiles(Folder + "\\*", faDirectory))
     if (Found.Name != "." && Found.Name != "..") Names.push_back(Found.Name);
   return Names;
 }
-
-void MoveForeignEntries(const std::string& From, const std::string& To) {
-  for (const std::string& Entry : EntriesOf(From))
-    if (!IsPositionFileName(Entry)) RenameEntry(From + "\\" + Entry, To + "\\" + Entry);
-}
-
-}  // namespace
 
 void RenameEntry(const std::string& From, const std::string& To) {
   std::error_code Error;
@@ -43,7 +40,8 @@ void RemoveLeftover(const std::string& Path) {
   RemoveDir(Path);
 }
 
-void ReplacePositionFolder(const std::string& NewFolder, const std::string& Folder, const std::string& OldFolder) {
+void ReplacePositionFolder(const std::string& NewFolder, const std::string& Folder,
+                           const std::string& OldFolder) {
   if (!DirectoryExists(Folder)) return RenameEntry(NewFolder, Folder);
   RemoveLeftover(OldFolder);
   RenameEntry(Folder, OldFolder);
@@ -60,17 +58,4 @@ void ReplacePositionFolder(const std::string& NewFolder, const std::string& Fold
   } catch (const EInOutError& Error) {
     WriteLog(std::string("Původní pozici se nepodařilo odstranit: ") + Error.what());
   }
-}
-
-void DeleteSavedPosition(const std::string& Name) {
-  const std::optional<std::string> Folder = PositionFolder(Name);
-  if (!Folder || !DirectoryExists(*Folder)) return;
-  for (int Plot = 1; FileExists(PositionMapFileName(*Folder, Plot)); ++Plot)
-    DeleteFile(PositionMapFileName(*Folder, Plot));
-  for (const TStateFile& File : StateFiles) {
-    const std::string FileName = *Folder + "\\" + File.Name;
-    if (FileExists(FileName)) DeleteFile(FileName);
-  }
-  if (EntriesOf(*Folder).empty()) RemoveDir(*Folder);
-  WriteLog("Uložená pozice hry byla smazána");
 }

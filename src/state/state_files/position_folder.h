@@ -1,11 +1,15 @@
 #pragma once
-// Whole position folders on disk: the save's temporary folders, putting a new position in place
-// of the old one, and deleting a position.
+// Whole position folders on disk: the save's temporary folders and putting a new position in
+// place of the old one.
 #include <string>
+#include <vector>
 
 // Renames a file or folder (game paths); EInOutError when it fails. Within one folder, as all its
 // uses are, it replaces the target in one step.
 void RenameEntry(const std::string& From, const std::string& To);
+
+// Names of the entries of a folder, plain files and folders alike, without "." and "..".
+std::vector<std::string> FolderEntries(const std::string& Folder);
 
 // "Save\" + Prefix + Name: beside the position, never listed (a position name cannot begin with
 // a dot).
@@ -18,9 +22,5 @@ void RemoveLeftover(const std::string& Path);
 // Puts the complete folder NewFolder in place of Folder. An old position there is moved to
 // OldFolder first and comes back when the new one cannot take its place; files of other kinds
 // that lay in it move over into the new position, and the rest of it is removed.
-void ReplacePositionFolder(const std::string& NewFolder, const std::string& Folder, const std::string& OldFolder);
-
-// The save page's "Vymazat" on the disk: the plot maps from 1 up to the first one missing, then
-// each of the eleven state files that exists, then the folder when nothing else is left in it.
-// Logs "Uložená pozice hry byla smazána". A name that is no valid position does nothing.
-void DeleteSavedPosition(const std::string& Name);
+void ReplacePositionFolder(const std::string& NewFolder, const std::string& Folder,
+                           const std::string& OldFolder);

@@ -27,11 +27,13 @@ void RemoveTemporaryMaps(size_t Count) {
 TMapBytes ReadPositionMap(const std::string& FileName) {
   const std::vector<uint8_t> Bytes = ReadFileBytes(FileName);
   if (Bytes.size() != MapFileSize)
-    RefuseStateFile(FileName, "velikost " + IntToStr(Bytes.size()) + " B místo " + IntToStr(MapFileSize) + " B");
+    RefuseStateFile(FileName,
+                    "velikost " + IntToStr(Bytes.size()) + " B místo " + IntToStr(MapFileSize) + " B");
   TMapBytes Map;
   for (size_t Tile = 0; Tile < MapFileSize; ++Tile) {
     if (Bytes[Tile] > tcLastValid)
-      RefuseStateFile(FileName, "políčko " + IntToStr(Tile + 1) + " má neplatný kód " + IntToStr(Bytes[Tile]));
+      RefuseStateFile(FileName,
+                      "políčko " + IntToStr(Tile + 1) + " má neplatný kód " + IntToStr(Bytes[Tile]));
     Map[Tile] = Bytes[Tile];
   }
   WriteLog("Nahrána mapa ze soboru " + FileName);

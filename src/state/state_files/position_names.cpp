@@ -30,8 +30,9 @@ bool HasControlCharacter(const std::string& Name) {
 bool IsSpaceOrDot(char c) { return c == ' ' || c == '.'; }
 
 bool IsPlotNumber(std::string_view Digits) {
-  return !Digits.empty() && Digits.front() != '0' &&
-         std::all_of(Digits.begin(), Digits.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+  return !Digits.empty() && Digits.front() != '0' && std::all_of(Digits.begin(), Digits.end(), [](char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+  });
 }
 
 // A folder of exactly one more part than "Save", whatever the letter case on disk.

@@ -11,7 +11,7 @@ void CheckBuildingPlots(const std::string& Folder, const TGameState& Staged) {
   for (const TBuilding& Building : Staged.Buildings)
     if (Building.Plot > Staged.PlotCount)
       RefuseStateFile(Folder + "\\buildings.sav", "budova stojí na pozemku č." + IntToStr(Building.Plot) +
-                                                       ", pozemků je " + IntToStr(Staged.PlotCount));
+                                                      ", pozemků je " + IntToStr(Staged.PlotCount));
 }
 
 }  // namespace

@@ -1,0 +1,6 @@
+#pragma once
+// Bought electricity and water.
+#include <cstdint>
+
+// What one unit bought per quarter costs: the same price the quarter turn charges.
+int64_t SupplyUnitPrice();
