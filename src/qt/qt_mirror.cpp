@@ -7,6 +7,7 @@
 #include "qt/qt_event_relay.h"
 #include "qt/qt_guard.h"
 #include "qt/qt_look.h"
+#include "platform/draw/dxdraw.h"
 
 namespace {
 
@@ -44,8 +45,14 @@ TQtMirror::TQtMirror(TControl& Model, QWidget* Widget) : Model_(&Model), Widget_
   Model.SetView(this);
   new TQtEventRelay(Widget, [this](QObject*, QEvent* Event) {
     if (Event->type() != QEvent::ContextMenu) return false;
-    const QPoint At = static_cast<QContextMenuEvent*>(Event)->globalPos();
-    FromUser([&] { Model_->UserContextMenu(At.x(), At.y()); });
+    const auto* Menu = static_cast<QContextMenuEvent*>(Event);
+    const QPoint At = Menu->globalPos();
+    const QPoint Inside = Menu->pos();
+    FromUser([&] {
+      // The map view's menu acts on the tile under the click, not where the mouse last moved.
+      if (auto* MapView = dynamic_cast<TDXDraw*>(Model_)) MapView->UserMouseMove(Inside.x(), Inside.y());
+      Model_->UserContextMenu(At.x(), At.y());
+    });
     return true;
   });
 }

@@ -42,6 +42,8 @@ void TQtPopupMenuView::Changed(TComponent&, TControlProperty Property) {
   if (Property != TControlProperty::Popup || !Menu_) return;
   QMenu Menu;
   FillQtMenu(Menu, Menu_->Items());
+  // A menu with nothing to show would still grab the mouse until Escape.
+  if (Menu.isEmpty()) return;
   // The chosen item runs after the menu has closed, inside the right click that opened it.
   if (TMenuItem* Chosen = MenuItemOf(Menu.exec(QPoint(Menu_->PopupX(), Menu_->PopupY())))) Chosen->Click();
 }

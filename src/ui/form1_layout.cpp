@@ -138,6 +138,8 @@ void TForm1::LayOutMenu() {
 void TForm1::LayOutToolbar() {
   GroupBox1.SetBounds(520, 0, 265, 49);
   GroupBox1.SetCaption("Hlavní menu");
+  // The window's large serif font would hide the buttons under the caption.
+  GroupBox1.SetFont(MakeFont("MS Sans Serif", 11, clWhite, false));
   GroupBox1.SetVisible(false);
   for (int I = 0; I < 8; ++I) {
     TAction& Action = *A(I + 1);

@@ -59,6 +59,7 @@ void HandOverGameControls() {
   SetActionsEnabled({1, 3}, true);
   Form1->DXDraw1.SetPopupMenu(&Form1->PopupMenu1);
   Form1->TabControl1.SetTabIndex(0);
+  Form1->RadioGroup1.SetItemIndex(0);  // a different kind runs the click handler: the animal boxes
 }
 
 void BeginFreeBuildingPlacement() {

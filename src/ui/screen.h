@@ -3,6 +3,9 @@
 // is no screen: the calls then change nothing but the game state they name.
 #include <string>
 
+// The second window's pages: ShowDialogPage, AnnounceNews, ChangeCharacterPicture.
+#include "ui/dialog_pages.h"
+
 // The ten panels of the status bar.
 enum TStatusPanelIndex {
   spYear, spSeason, spMoney, spCompanyValue, spLivingStandard, spPlots, spFood, spPlayerName,

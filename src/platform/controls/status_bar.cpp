@@ -1,6 +1,7 @@
 #include "platform/controls/status_bar.h"
 
 #include <stdexcept>
+#include <utility>
 
 template <class T>
 void TStatusPanel::Change(T& Field, const T& Value) {
@@ -12,6 +13,12 @@ void TStatusPanel::Change(T& Field, const T& Value) {
 void TStatusPanel::SetText(const std::string& Value) { Change(Text_, Value); }
 void TStatusPanel::SetWidth(int Value) { Change(Width_, Value); }
 void TStatusPanel::SetAlignment(TAlignment Value) { Change(Alignment_, Value); }
+
+TStatusBar::TStatusBar(TComponent* Owner, std::string Name, TControl* Parent)
+    : TControl(Owner, std::move(Name), Parent) {
+  SetFont(TFont{});
+  SetColor(clBtnFace);
+}
 
 TStatusPanel& TStatusBar::AddPanel(const std::string& Text, int Width, TAlignment Alignment) {
   Panels_.push_back(std::unique_ptr<TStatusPanel>(new TStatusPanel(*this)));

@@ -28,9 +28,10 @@ class TStatusPanel {
   TAlignment Alignment_ = taLeftJustify;
 };
 
+// A status bar shows the system's own font on the button face, whatever its window uses.
 class TStatusBar : public TControl {
  public:
-  using TControl::TControl;
+  TStatusBar(TComponent* Owner, std::string Name, TControl* Parent = nullptr);
 
   // Adds a panel at the right end and returns it.
   TStatusPanel& AddPanel(const std::string& Text, int Width, TAlignment Alignment);
