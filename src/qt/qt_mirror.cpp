@@ -21,7 +21,7 @@ constexpr TControlProperty AllProperties[] = {
     TControlProperty::Default,    TControlProperty::Cancel,       TControlProperty::Glyph,
     TControlProperty::Down,       TControlProperty::GroupIndex,   TControlProperty::AllowAllUp,
     TControlProperty::Flat,       TControlProperty::Action,       TControlProperty::MinValue,
-    TControlProperty::MaxValue,   TControlProperty::Value,        TControlProperty::MaxLength,
+    TControlProperty::MaxValue,   TControlProperty::Value,        TControlProperty::MaxLength,  TControlProperty::Increment,
     TControlProperty::Text,       TControlProperty::Items,        TControlProperty::ItemIndex,
     TControlProperty::Columns,    TControlProperty::ItemHeight,   TControlProperty::DropDownCount,
     TControlProperty::Checked,    TControlProperty::Lines,        TControlProperty::ReadOnly,

@@ -53,6 +53,7 @@ void TQtSpinEditMirror::Sync(TControlProperty Property) {
     case TControlProperty::MaxValue: ApplyRange(); break;
     case TControlProperty::Value:
     case TControlProperty::Text: ApplyValue(); break;
+    case TControlProperty::Increment: Spin_->setSingleStep(ModelAs<TSpinEdit>().Increment()); break;
     case TControlProperty::MaxLength:
       static_cast<TSpinBox*>(Spin_)->lineEdit()->setMaxLength(QtMaxLength(ModelAs<TSpinEdit>().MaxLength()));
       break;

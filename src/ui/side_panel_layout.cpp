@@ -41,10 +41,12 @@ void PlaceRightValue(TLabel& Value, int Left, int Top, int Width) {
   Value.SetBounds(Left, Top, Width, 13);
 }
 
-void PlaceField(TSpinEdit& Field, int Left, int Top, int Width, int Min, int Max, int Value, int MaxLength) {
+void PlaceField(TSpinEdit& Field, int Left, int Top, int Width, int Min, int Max, int Value, int MaxLength,
+                int Increment = 1) {
   Field.SetBounds(Left, Top, Width, FieldHeight);
   Field.SetMinValue(Min);
   Field.SetMaxValue(Max);
+  Field.SetIncrement(Increment);
   Field.SetMaxLength(MaxLength);
   Field.SetValue(Value);
 }
@@ -178,7 +180,7 @@ void TForm1::LayOutSidePanel() {
   PlaceRow(Label55, "Úroky za rok:", Label57, 32, 88);
   PlaceLabel(Label58, 136, 32);
   PlaceLabel(Label59, 8, 52, "Kolik:");
-  PlaceField(SpinEdit2, 88, 48, 105, 1000, 999999999, 1000, 9);
+  PlaceField(SpinEdit2, 88, 48, 105, 1000, 999999999, 1000, 9, 1000);
   PlaceLabel(Label60, 198, 52, "Kč");
 
   PlaceBox(GroupBox7, "Životní úroveň:", 8, 152, 249, 217);
@@ -191,7 +193,7 @@ void TForm1::LayOutSidePanel() {
   PlaceRow(Label75, "Volných:", Label80, 22, 100);
   PlaceRow(Label76, "Celkem:", Label81, 42, 100);
   PlaceLabel(Label77, 8, 66, "Plat:");
-  PlaceField(SpinEdit3, 100, 62, 90, 1000, 999999, 1000, 6);
+  PlaceField(SpinEdit3, 100, 62, 90, 1000, 999999, 1000, 6, 100);
   PlaceLabel(Label82, 196, 66, "Kč");
   PlaceRow(Label79, "Plat chce:", Label83, 92, 100);
   PlaceRow(Label78, "Plat celkem:", Label84, 112, 100);
@@ -209,7 +211,7 @@ void TForm1::LayOutSidePanel() {
     Label.SetCursor(crHandPoint);
   }
   PlaceLabel(Label98, 8, 100, "Darovat");
-  PlaceField(SpinEdit4, 56, 96, 90, 1000, 999999999, 1000, 9);
+  PlaceField(SpinEdit4, 56, 96, 90, 1000, 999999999, 1000, 9, 1000);
   SetHintShown(SpinEdit4, "Tak kolik jim dáš?");
   PlaceLabel(Label99, 152, 100, "Kč obci.");
   GroupBox14.SetBounds(8, 124, 233, 85);
@@ -239,7 +241,7 @@ void TForm1::LayOutSidePanel() {
   PlaceRow(Label109, "Prodat jídlo za:", Label111, 80, 120);
   PlaceRow(Label110, "Nakoupit jídlo za:", Label112, 98, 120);
   PlaceLabel(Label113, 8, 126, "Kolik:");
-  PlaceField(SpinEdit6, 56, 122, 90, 100, 999999, 1000, 6);
+  PlaceField(SpinEdit6, 56, 122, 90, 100, 999999, 1000, 6, 100);
   PlaceLabel(Label116, 152, 126, "ks");
   Button2.SetBounds(8, 156, 113, 25);
   Button2.SetCaption("Nakoupit");

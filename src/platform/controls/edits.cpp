@@ -42,6 +42,8 @@ void TSpinEdit::SetMinValue(int Value) { Update(MinValue_, Value, TControlProper
 void TSpinEdit::SetMaxValue(int Value) { Update(MaxValue_, Value, TControlProperty::MaxValue); }
 void TSpinEdit::SetMaxLength(int Value) { Update(MaxLength_, Value, TControlProperty::MaxLength); }
 
+void TSpinEdit::SetIncrement(int Value) { Update(Increment_, Value, TControlProperty::Increment); }
+
 void TSpinEdit::UserSetText(const std::string& Text) {
   if (AcceptsInput()) ChangeText(CutToCharacters(Text, MaxLength_));
 }

@@ -20,6 +20,8 @@ class TSpinEdit : public TControl {
   void SetMaxValue(int Value);
   int MaxLength() const { return MaxLength_; }  // characters the user may type; 0 no limit
   void SetMaxLength(int Value);
+  int Increment() const { return Increment_; }  // what one press of the arrows adds or takes
+  void SetIncrement(int Value);
   const std::string& Text() const { return Text_; }
   TNotifyEvent OnChange;
 
@@ -36,6 +38,7 @@ class TSpinEdit : public TControl {
   int MinValue_ = 0;
   int MaxValue_ = 0;
   int MaxLength_ = 0;
+  int Increment_ = 1;
 };
 
 // A one-line field. A different Text (from code or typed) runs OnChange.

@@ -77,6 +77,7 @@ enum class TControlProperty {
   Glyph,                                            // picture of a button (told on every load)
   Down, GroupIndex, AllowAllUp, Flat, Action,       // speed buttons
   Value, MinValue, MaxValue, MaxLength, Text,       // spin edit, edit, combo box
+  Increment,                                        // spin edit arrows
   Items, ItemIndex, Columns, ItemHeight, DropDownCount,
   Checked, Lines, ReadOnly, WordWrap, ScrollBars,
   Tabs, TabIndex, MultiLine,                        // tab control
