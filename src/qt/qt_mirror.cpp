@@ -112,8 +112,10 @@ void TQtMirror::Sync(TControlProperty Property) {
 void TQtMirror::ApplyColours() {
   QPalette Palette = Widget_->palette();
   const QColor Text = QtColor(Model_->Font().Color);
-  for (QPalette::ColorRole Role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    Palette.setColor(Role, Text);
+  // The disabled group keeps the style's greyed text, so that a switched-off control looks it.
+  for (QPalette::ColorGroup Group : {QPalette::Active, QPalette::Inactive})
+    for (QPalette::ColorRole Role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      Palette.setColor(Group, Role, Text);
   const TBackground Kind = Background();
   if (Kind != TBackground::Style) {
     const QColor Back = QtColor(Model_->Color());

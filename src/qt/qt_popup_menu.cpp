@@ -4,13 +4,15 @@
 #include <QMenu>
 #include <QVariant>
 
+#include "qt/qt_menu_columns.h"
+
 TQtPopupMenuView::TQtPopupMenuView(TPopupMenu& Menu) : Menu_(&Menu) { Menu.SetView(this); }
 
 TQtPopupMenuView::~TQtPopupMenuView() {
   if (Menu_ && Menu_->View() == this) Menu_->SetView(nullptr);
 }
 
-void FillQtMenu(QMenu& Menu, const std::vector<TMenuItem*>& Items) {
+void FillQtMenu(QMenu& Menu, const std::vector<TMenuItem*>& Items, TMenuChoice& Choice) {
   for (TMenuItem* Item : Items) {
     if (!Item->Visible()) continue;
     if (Item->Caption() == "-") {
@@ -19,9 +21,13 @@ void FillQtMenu(QMenu& Menu, const std::vector<TMenuItem*>& Items) {
     }
     const QString Caption = QString::fromStdString(Item->Caption());
     if (!Item->Items().empty()) {
+      if (HasColumnBreak(Item->Items())) {
+        AddColumnSubmenu(Menu, *Item, Choice);
+        continue;
+      }
       QMenu* Sub = Menu.addMenu(Caption);
       Sub->setEnabled(Item->Enabled());
-      FillQtMenu(*Sub, Item->Items());
+      FillQtMenu(*Sub, Item->Items(), Choice);
       continue;
     }
     QAction* Action = Menu.addAction(Caption);
@@ -41,9 +47,13 @@ void TQtPopupMenuView::Changed(TComponent&, TControlProperty Property) {
   }
   if (Property != TControlProperty::Popup || !Menu_) return;
   QMenu Menu;
-  FillQtMenu(Menu, Menu_->Items());
+  TMenuChoice Choice;
+  Choice.Top = &Menu;
+  FillQtMenu(Menu, Menu_->Items(), Choice);
   // A menu with nothing to show would still grab the mouse until Escape.
   if (Menu.isEmpty()) return;
   // The chosen item runs after the menu has closed, inside the right click that opened it.
-  if (TMenuItem* Chosen = MenuItemOf(Menu.exec(QPoint(Menu_->PopupX(), Menu_->PopupY())))) Chosen->Click();
+  TMenuItem* Chosen = MenuItemOf(Menu.exec(QPoint(Menu_->PopupX(), Menu_->PopupY())));
+  if (!Chosen) Chosen = Choice.Item;
+  if (Chosen) Chosen->Click();
 }

@@ -19,7 +19,10 @@ class TQtPopupMenuView : public TControlView {
   TPopupMenu* Menu_;
 };
 
+struct TMenuChoice;
+
 // Fills Menu with the visible items (and their sub-items); each action remembers its item.
-void FillQtMenu(QMenu& Menu, const std::vector<TMenuItem*>& Items);
+// Submenus with a column break become column panels, which report their pick into Choice.
+void FillQtMenu(QMenu& Menu, const std::vector<TMenuItem*>& Items, TMenuChoice& Choice);
 // The model item behind a chosen action of a filled menu.
 TMenuItem* MenuItemOf(const QAction* Action);
