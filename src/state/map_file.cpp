@@ -34,19 +34,33 @@ void SaveWholeGameMaps(const std::string& FileName) {
 
 std::string WorkingMapFileName(int Plot) { return "Save\\Workdir\\Mapa" + IntToStr(Plot) + ".sav"; }
 
-void LoadMapFile(const std::string& FileName) {
+TMapBytes ReadMapBytes(const std::string& FileName) {
   const std::vector<uint8_t> Bytes = ReadFileBytes(FileName);
   if (Bytes.size() < MapFileSize)
     throw EInOutError("Mapa " + FileName + " je příliš krátká (" + IntToStr(Bytes.size()) +
                       " bajtů místo 192).");
   // A byte that is no terrain code would be drawn and named as one: the map is damaged.
-  for (size_t i = 0; i < MapFileSize; ++i)
+  TMapBytes Map;
+  for (size_t i = 0; i < MapFileSize; ++i) {
     if (Bytes[i] > tcLastValid)
       throw EInOutError("Mapa " + FileName + " je poškozená: políčko " + IntToStr(i + 1) +
                         " má neplatný kód " + IntToStr(Bytes[i]) + ".");
-  for (int Tile = 1; Tile <= TileCount; ++Tile) State.TerrainMap[Tile] = Bytes[Tile - 1];
+    Map[i] = Bytes[i];
+  }
+  return Map;
+}
+
+void LogMapLoaded(const std::string& FileName) { WriteLog("Nahrána mapa ze soboru " + FileName); }
+
+void LogMapSaved(const std::string& FileName, bool Full) {
+  WriteLog("Uložena mapa do soboru " + FileName + " celkové uložení: " + (Full ? "ano" : "ne"));
+}
+
+void LoadMapFile(const std::string& FileName) {
+  const TMapBytes Map = ReadMapBytes(FileName);
+  for (int Tile = 1; Tile <= TileCount; ++Tile) State.TerrainMap[Tile] = Map[Tile - 1];
   ReDrawMap();
-  WriteLog("Nahrána mapa ze soboru " + FileName);
+  LogMapLoaded(FileName);
 }
 
 void SaveMapFile(const std::string& FileName, bool Full) {
@@ -55,7 +69,7 @@ void SaveMapFile(const std::string& FileName, bool Full) {
   } else {
     WriteMap(FileName, 0);
   }
-  WriteLog("Uložena mapa do soboru " + FileName + " celkové uložení: " + (Full ? "ano" : "ne"));
+  LogMapSaved(FileName, Full);
 }
 
 void SwitchToPlot(uint8_t Plot) {

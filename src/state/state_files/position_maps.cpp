@@ -8,7 +8,6 @@
 #include "state/log.h"
 #include "state/state_files/position_folder.h"
 #include "state/state_files/state_file_io.h"
-#include "state/terrain.h"
 
 namespace {
 
@@ -25,18 +24,12 @@ void RemoveTemporaryMaps(size_t Count) {
 }  // namespace
 
 TMapBytes ReadPositionMap(const std::string& FileName) {
-  const std::vector<uint8_t> Bytes = ReadFileBytes(FileName);
-  if (Bytes.size() != MapFileSize)
-    RefuseStateFile(FileName,
-                    "velikost " + IntToStr(Bytes.size()) + " B místo " + IntToStr(MapFileSize) + " B");
-  TMapBytes Map;
-  for (size_t Tile = 0; Tile < MapFileSize; ++Tile) {
-    if (Bytes[Tile] > tcLastValid)
-      RefuseStateFile(FileName,
-                      "políčko " + IntToStr(Tile + 1) + " má neplatný kód " + IntToStr(Bytes[Tile]));
-    Map[Tile] = Bytes[Tile];
-  }
-  WriteLog("Nahrána mapa ze soboru " + FileName);
+  // A saved map is written whole, so any other size means a damaged position.
+  const size_t Size = ReadFileBytes(FileName).size();
+  if (Size != MapFileSize)
+    RefuseStateFile(FileName, "velikost " + IntToStr(Size) + " B místo " + IntToStr(MapFileSize) + " B");
+  const TMapBytes Map = ReadMapBytes(FileName);
+  LogMapLoaded(FileName);
   return Map;
 }
 
@@ -51,6 +44,6 @@ void ReplaceWorkingMaps(const std::vector<TMapBytes>& Maps) {
   for (size_t i = 0; i < Maps.size(); ++i) {
     const int Plot = static_cast<int>(i + 1);
     RenameEntry(TemporaryWorkingMapName(Plot), WorkingMapFileName(Plot));
-    WriteLog("Uložena mapa do soboru " + WorkingMapFileName(Plot) + " celkové uložení: ne");
+    LogMapSaved(WorkingMapFileName(Plot), false);
   }
 }

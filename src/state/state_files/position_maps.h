@@ -8,8 +8,6 @@
 
 #include "state/map_file.h"
 
-using TMapBytes = std::array<uint8_t, MapFileSize>;
-
 // A plot map of a saved position: exactly 192 bytes, each a terrain code (0..35); anything else
 // is refused with EInOutError. Logs the read as LoadMapFile does.
 TMapBytes ReadPositionMap(const std::string& FileName);
