@@ -61,6 +61,12 @@ void DeleteFile(const std::string& GamePath) {
   if (::unlink(ResolvePath(GamePath).c_str()) != 0) ThrowFileError(GamePath, errno);
 }
 
+void RenameFile(const std::string& From, const std::string& To) {
+  std::error_code Error;
+  fs::rename(ResolvePath(From), ResolvePath(To), Error);
+  if (Error) ThrowFileError(From, Error.value());
+}
+
 void SetCurrentDir(const std::string& Path) {
   if (::chdir(ResolvePath(Path).c_str()) != 0) ThrowFileError(Path, errno);
 }

@@ -33,6 +33,8 @@ bool DirectoryExists(const std::string& GamePath);  // a directory
 void CreateDir(const std::string& GamePath);        // one level; throws when it exists or fails
 void RemoveDir(const std::string& GamePath);        // one empty level
 void DeleteFile(const std::string& GamePath);
+// Moves a file or a folder to a new name (replacing a file of that name).
+void RenameFile(const std::string& From, const std::string& To);
 void SetCurrentDir(const std::string& Path);
 std::string GetCurrentDir();
 // The folder of the running executable (absolute), or the one set by SetProgramDir.

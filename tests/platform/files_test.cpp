@@ -203,3 +203,13 @@ TEST_F(FilesTest, FindFilesReportsAttributesAndSize) {
 }
 
 }  // namespace
+
+TEST(RenameFileTest, MovesAFileFoundInAnyCaseAndRefusesAMissingOne) {
+  TTempProgramDir Folder;
+  Folder.MakeFolders("Save");
+  Folder.WriteRaw("Save/Mapa1.sav", "abc");
+  RenameFile("save\\MAPA1.SAV", "Save\\Mapa2.sav");
+  EXPECT_EQ(Folder.ReadRaw("Save/Mapa2.sav"), "abc");
+  EXPECT_FALSE(FileExists("Save\\Mapa1.sav"));
+  EXPECT_THROW(RenameFile("Save\\Mapa1.sav", "Save\\Mapa3.sav"), EInOutError);
+}

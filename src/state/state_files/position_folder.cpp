@@ -1,8 +1,6 @@
 #include "state/state_files/position_folder.h"
 
-#include <system_error>
 
-#include "platform/file_error.h"
 #include "platform/files.h"
 #include "state/log.h"
 #include "state/state_files/position_names.h"
@@ -11,7 +9,7 @@ namespace {
 
 void MoveForeignEntries(const std::string& From, const std::string& To) {
   for (const std::string& Entry : FolderEntries(From))
-    if (!IsPositionFileName(Entry)) RenameEntry(From + "\\" + Entry, To + "\\" + Entry);
+    if (!IsPositionFileName(Entry)) RenameFile(From + "\\" + Entry, To + "\\" + Entry);
 }
 
 }  // namespace
@@ -21,12 +19,6 @@ std::vector<std::string> FolderEntries(const std::string& Folder) {
   for (const TSearchRec& Found : FindFiles(Folder + "\\*", faDirectory))
     if (Found.Name != "." && Found.Name != "..") Names.push_back(Found.Name);
   return Names;
-}
-
-void RenameEntry(const std::string& From, const std::string& To) {
-  std::error_code Error;
-  std::filesystem::rename(ResolvePath(From), ResolvePath(To), Error);
-  if (Error) ThrowFileError(From, Error.value());
 }
 
 std::string NewPositionFolder(const std::string& Name) { return "Save\\.ukladani." + Name; }
@@ -42,13 +34,13 @@ void RemoveLeftover(const std::string& Path) {
 
 void ReplacePositionFolder(const std::string& NewFolder, const std::string& Folder,
                            const std::string& OldFolder) {
-  if (!DirectoryExists(Folder)) return RenameEntry(NewFolder, Folder);
+  if (!DirectoryExists(Folder)) return RenameFile(NewFolder, Folder);
   RemoveLeftover(OldFolder);
-  RenameEntry(Folder, OldFolder);
+  RenameFile(Folder, OldFolder);
   try {
-    RenameEntry(NewFolder, Folder);
+    RenameFile(NewFolder, Folder);
   } catch (const EInOutError&) {
-    RenameEntry(OldFolder, Folder);
+    RenameFile(OldFolder, Folder);
     throw;
   }
   // The new position stands; what is left of the old one must not undo the save.

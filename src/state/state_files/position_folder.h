@@ -4,9 +4,6 @@
 #include <string>
 #include <vector>
 
-// Renames a file or folder (game paths); EInOutError when it fails. Within one folder, as all its
-// uses are, it replaces the target in one step.
-void RenameEntry(const std::string& From, const std::string& To);
 
 // Names of the entries of a folder, plain files and folders alike, without "." and "..".
 std::vector<std::string> FolderEntries(const std::string& Folder);

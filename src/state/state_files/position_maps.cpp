@@ -43,7 +43,7 @@ void ReplaceWorkingMaps(const std::vector<TMapBytes>& Maps) {
   }
   for (size_t i = 0; i < Maps.size(); ++i) {
     const int Plot = static_cast<int>(i + 1);
-    RenameEntry(TemporaryWorkingMapName(Plot), WorkingMapFileName(Plot));
+    RenameFile(TemporaryWorkingMapName(Plot), WorkingMapFileName(Plot));
     LogMapSaved(WorkingMapFileName(Plot), false);
   }
 }
