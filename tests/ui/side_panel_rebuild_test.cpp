@@ -127,8 +127,9 @@ TEST_F(SidePanelRebuildTest, EachTabSetsEverySharedControl) {
       {4, "Přepnuto na panel Zaměstnanci",
        {"SpeedButton9: shown enabled down g1 'Dělník' delnik.bmp", "SpeedButton10: shown enabled g1 'Do elektrárny' elektr.bmp",
         "SpeedButton11: shown enabled g1 'Do vodárny' vodar.bmp", "SpeedButton12: shown enabled g1 'Veterinář' veter.bmp",
-        "SpeedButton13: shown enabled g0 'Najmout' najmout.bmp", "SpeedButton14: shown enabled g0 'Propustit' propustit.bmp",
-        "SpeedButton15: shown enabled g0 'Propustit všechny volné' propustitv.bmp",
+        // The workers' view leaves firing off: two free units are less than one free worker.
+        "SpeedButton13: shown enabled g0 'Najmout' najmout.bmp", "SpeedButton14: shown g0 'Propustit' propustit.bmp",
+        "SpeedButton15: shown g0 'Propustit všechny volné' propustitv.bmp",
         "SpeedButton16: shown enabled g0 'Všechny platy na požadovanou výši' pmin.bmp", "SpeedButton17: enabled down g2 '' ",
         "SpeedButton18: enabled g2 '' ", "SpeedButton19: enabled g0 '' ", "SpeedButton20: enabled g3 '' ",
         "RadioGroup1: hidden 'Typ zvířete:' Kráva", "RadioGroup2: hidden 0", "Label1: shown 'Počet:'", "SpinEdit1: shown 1",
