@@ -127,7 +127,7 @@ TEST_F(SidePanelRebuildTest, EachTabSetsEverySharedControl) {
       {4, "Přepnuto na panel Zaměstnanci",
        {"SpeedButton9: shown enabled down g1 'Dělník' delnik.bmp", "SpeedButton10: shown enabled g1 'Do elektrárny' elektr.bmp",
         "SpeedButton11: shown enabled g1 'Do vodárny' vodar.bmp", "SpeedButton12: shown enabled g1 'Veterinář' veter.bmp",
-        // The workers' view leaves firing off: two free units are less than one free worker.
+        // The workers' view leaves firing off: no worker is free.
         "SpeedButton13: shown enabled g0 'Najmout' najmout.bmp", "SpeedButton14: shown g0 'Propustit' propustit.bmp",
         "SpeedButton15: shown g0 'Propustit všechny volné' propustitv.bmp",
         "SpeedButton16: shown enabled g0 'Všechny platy na požadovanou výši' pmin.bmp", "SpeedButton17: enabled down g2 '' ",
