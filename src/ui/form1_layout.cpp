@@ -4,20 +4,12 @@
 #include <array>
 #include <exception>
 #include <string>
+#include "ui/fonts.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
 
-TFont MakeFont(const std::string& Name, int Height, TColor Color, bool Bold) {
-  TFont Font;
-  Font.Name = Name;
-  Font.Height = Height;
-  Font.Color = Color;
-  Font.Bold = Bold;
-  Font.Charset = EASTEUROPE_CHARSET;
-  return Font;
-}
 
 // A button without its picture still works; the picture is only decoration.
 void LoadGlyphIfPresent(TGlyphButton& Button, const std::string& FileName) {
@@ -87,13 +79,13 @@ TForm1::TForm1() : TForm("Form1") {
   SetBorderStyle(bsSingle);
   SetBorderIcons(biSystemMenu | biMinimize);
   SetColor(clBlack);
-  SetFont(MakeFont("Times New Roman", 21, clWhite, false));
+  SetFont(CzechFont("Times New Roman", 21, clWhite, false));
   SetVisible(false);
 
   LabelHint.SetBounds(8, 0, 505, 19);
   LabelHint.SetAutoSize(false);
   LabelHint.SetAlignment(taCenter);
-  LabelHint.SetFont(MakeFont("Times New Roman", 16, clWhite, true));
+  LabelHint.SetFont(CzechFont("Times New Roman", 16, clWhite, true));
   LabelHint.SetTransparent(true);
   LabelHint.SetVisible(false);
 
@@ -125,11 +117,11 @@ void TForm1::LayOutMenu() {
     TBitBtn& Button = *BitBtn(I + 1);
     Button.SetBounds(568, 48 * I, 161, 49);
     Button.SetCaption(MenuButtons[I].Caption);
-    Button.SetFont(MakeFont("Arial", 24, MenuButtons[I].Color, false));
+    Button.SetFont(CzechFont("Arial", 24, MenuButtons[I].Color, false));
     Button.SetVisible(false);
   }
   ListBox2.SetBounds(568, 288, 161, 129);
-  ListBox2.SetFont(MakeFont("MS Sans Serif", 13, clBlack, true));
+  ListBox2.SetFont(CzechFont("MS Sans Serif", 13, clBlack, true));
   ListBox2.SetColor(clMenu);
   ListBox2.SetItemHeight(16);
   ListBox2.SetVisible(false);
@@ -139,7 +131,7 @@ void TForm1::LayOutToolbar() {
   GroupBox1.SetBounds(520, 0, 265, 49);
   GroupBox1.SetCaption("Hlavní menu");
   // The window's large serif font would hide the buttons under the caption.
-  GroupBox1.SetFont(MakeFont("MS Sans Serif", 11, clWhite, false));
+  GroupBox1.SetFont(CzechFont("MS Sans Serif", 11, clWhite, false));
   GroupBox1.SetVisible(false);
   for (int I = 0; I < 8; ++I) {
     TAction& Action = *A(I + 1);

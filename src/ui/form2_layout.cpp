@@ -7,6 +7,7 @@
 
 #include "state/kinds.h"
 #include "state/state_files/save_progress.h"
+#include "ui/fonts.h"
 
 TForm2* Form2 = nullptr;
 
@@ -15,14 +16,7 @@ namespace {
 constexpr int PageWidth = 369, PageHeight = 329;
 constexpr int PositionNameLength = 50;
 
-TFont ArialBold(int Height) {
-  TFont Font;
-  Font.Name = "Arial";
-  Font.Height = Height;
-  Font.Bold = true;
-  Font.Charset = EASTEUROPE_CHARSET;
-  return Font;
-}
+TFont ArialBold(int Height) { return CzechFont("Arial", Height, clBlack, true); }
 
 void PlaceLabel(TLabel& Label, int Left, int Top, const std::string& Caption) {
   Label.SetLeft(Left);
@@ -55,11 +49,7 @@ TForm2::TForm2() : TForm("Form2") {
   SetBorderStyle(bsToolWindow);
   SetBorderIcons(0);
   SetFormStyle(fsStayOnTop);
-  TFont Font;
-  Font.Name = "MS Sans Serif";
-  Font.Height = 11;
-  Font.Charset = EASTEUROPE_CHARSET;
-  SetFont(Font);
+  SetFont(CzechFont("MS Sans Serif", 11));
   SetVisible(false);
   SetClientSize(PageWidth, PageHeight);
   for (TGroupBox* Page : {&GroupBox1, &GroupBox2, &GroupBox3, &GroupBox4}) {

@@ -12,6 +12,7 @@
 #include "ui/form1.h"
 #include "ui/screen.h"
 #include "ui/screen_stages.h"
+#include "ui/fonts.h"
 
 namespace {
 
@@ -27,15 +28,7 @@ constexpr int MenuButtonCount = 6;
 
 const char* const MenuBackground = "Animace\\Logo2.jpg";
 
-TFont IntroFont() {
-  TFont Font;
-  Font.Name = "Times New Roman";
-  Font.Height = 21;
-  Font.Bold = true;
-  Font.Color = clWhite;
-  Font.Charset = EASTEUROPE_CHARSET;
-  return Font;
-}
+TFont IntroFont() { return CzechFont("Times New Roman", 21, clWhite, true); }
 
 // The intro text; a missing file is logged and scrolls an empty screen to the menu.
 std::vector<std::string> ReadIntroText() {

@@ -6,6 +6,7 @@
 
 #include "state/kinds.h"
 #include "ui/form1.h"
+#include "ui/fonts.h"
 
 namespace {
 
@@ -13,15 +14,7 @@ constexpr int ButtonSize = 25;
 constexpr int RowHeight = 16;
 constexpr int FieldHeight = 21;
 
-TFont PanelFont(bool Bold = false) {
-  TFont Font;
-  Font.Name = "MS Sans Serif";
-  Font.Height = 11;
-  Font.Color = clBlack;
-  Font.Bold = Bold;
-  Font.Charset = EASTEUROPE_CHARSET;
-  return Font;
-}
+TFont PanelFont(bool Bold = false) { return CzechFont("MS Sans Serif", 11, clBlack, Bold); }
 
 void PlaceLabel(TLabel& Label, int Left, int Top, const std::string& Caption = "") {
   Label.SetBounds(Left, Top, 0, 13);
