@@ -41,7 +41,7 @@ constexpr std::array<TStaffTexts, EmployeeKindCount> StaffTexts{{
     {
         "Zaměstnanci elektrárny chtěli zvýšit plat",
         "Zaměstanci elektrárny mají moc malý plat, a proto chtějí odejít. Odejít chce ",
-        " zaměstnanců elektrárny. Zvýšíš jim plat?",
+        " zaměstanců elektrárny. Zvýšíš jim plat?",
         "Plat zaměstance elektrárny je tedy ",
         "Volní zaměstanci elektrárny nahradili pracující, kteří odešli, a vše jde zase dál...",
         "Nemáš volné zaměstance elektrárny, kteří by pracovali místo těchto. Buď najmeš nové nebo zvýšíš plat. Chceš je najmout?",
@@ -51,7 +51,7 @@ constexpr std::array<TStaffTexts, EmployeeKindCount> StaffTexts{{
     {
         "Zaměstanci vodárny chtěli zvýšit plat",
         "Zaměstanci vodárny mají moc malý plat, a proto chtějí odejít. Odejít chce ",
-        " zaměstnanců vodárny. Zvýšíš jim plat?",
+        " zaměstanců vodárny. Zvýšíš jim plat?",
         "Plat zaměstance vodárny je tedy ",
         "Volní zaměstanci vodárny nahradili pracující, kteří odešli, a vše jde zase dál...",
         "Nemáš volné zaměstance vodárny, kteří by pracovali místo těchto. Buď najmeš nové nebo zvýšíš plat. Chceš je najmout?",

@@ -143,17 +143,17 @@ TEST_F(SalaryDemandsTest, ARefusedRaiseIsCoveredByFreeStaffNewPeopleOrTheRaiseAf
         "Nemáš volné dělníky, kteří by pracovali místo těchto. Buď najmeš nové nebo zvýšíš plat. Chceš je najmout?",
         "Najmul si tedy nové dělníky. Myslím si ale, že levnější bylo zvýšit jim plat."}},
       {ekPowerStaff, 4, 1, {IDNO, IDYES}, 0, 2000, {Hired, Hired, Hired},
-       {"Zaměstanci elektrárny mají moc malý plat, a proto chtějí odejít. Odejít chce 4 zaměstnanců elektrárny. "
+       {"Zaměstanci elektrárny mají moc malý plat, a proto chtějí odejít. Odejít chce 4 zaměstanců elektrárny. "
         "Zvýšíš jim plat?",
         "Nemáš volné zaměstance elektrárny, kteří by pracovali místo těchto. Buď najmeš nové nebo zvýšíš plat. "
         "Chceš je najmout?",
         "Najmul si tedy nové zaměstance elektrárny. Myslím si ale, že levnější bylo zvýšit jim plat."}},
       {ekWaterStaff, 2, 5, {IDNO}, 3, 2000, {},
-       {"Zaměstanci vodárny mají moc malý plat, a proto chtějí odejít. Odejít chce 2 zaměstnanců vodárny. "
+       {"Zaměstanci vodárny mají moc malý plat, a proto chtějí odejít. Odejít chce 2 zaměstanců vodárny. "
         "Zvýšíš jim plat?",
         "Volní zaměstanci vodárny nahradili pracující, kteří odešli, a vše jde zase dál..."}},
       {ekWaterStaff, 3, 2, {IDNO, IDNO}, 2, 4050, {},
-       {"Zaměstanci vodárny mají moc malý plat, a proto chtějí odejít. Odejít chce 3 zaměstnanců vodárny. "
+       {"Zaměstanci vodárny mají moc malý plat, a proto chtějí odejít. Odejít chce 3 zaměstanců vodárny. "
         "Zvýšíš jim plat?",
         "Nemáš volné zaměstance vodárny, kteří by pracovali místo těchto. Buď najmeš nové nebo zvýšíš plat. "
         "Chceš je najmout?",
@@ -166,7 +166,7 @@ TEST_F(SalaryDemandsTest, ARefusedRaiseIsCoveredByFreeStaffNewPeopleOrTheRaiseAf
         "Nemáš volné veterináře, kteří by pracovali místo těchto. Buď najmeš nové nebo zvýšíš plat. Chceš je najmout?",
         "Najmul si tedy nové veterináře. Myslím si ale, že levnější bylo zvýšit jim plat."}},
       {ekPowerStaff, 1, 0, {IDYES}, 0, 4050, {},
-       {"Zaměstanci elektrárny mají moc malý plat, a proto chtějí odejít. Odejít chce 1 zaměstnanců elektrárny. "
+       {"Zaměstanci elektrárny mají moc malý plat, a proto chtějí odejít. Odejít chce 1 zaměstanců elektrárny. "
         "Zvýšíš jim plat?",
         "Plat zaměstance elektrárny je tedy 4050Kč."}},
   };
