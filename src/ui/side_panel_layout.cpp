@@ -98,7 +98,7 @@ void TForm1::LayOutSidePanel() {
   Label1.Hide();
   PlaceField(SpinEdit1, 48, 152, 81, 0, 999999999, 0, 9);
   SpinEdit1.Hide();
-  PlaceRightValue(Label29, 137, 156, 25);
+  PlaceRightValue(Label29, 137, 152, 25);
   Label29.SetShowHint(true);
   Label29.Hide();
   Imagem.SetBounds(80, 192, 105, 105);

@@ -250,6 +250,21 @@ TEST_F(SidePanelRebuildTest, AnArmedTerrainToolStaysPressedAcrossRefreshesButNot
   EXPECT_EQ(State.MapCommand, mcGrassOver) << "the tool stays armed while another tab is shown";
 }
 
+// The count field, the dog's age, the dog and the three choices share one row under the commands.
+TEST_F(SidePanelRebuildTest, TheSecondRowStandsOnOneLine) {
+  const struct {
+    const char* Name;
+    int Left;
+  } Row[] = {{"Label1", 8},          {"SpinEdit1", 48},      {"Label29", 137},       {"SpeedButton20", 104},
+             {"SpeedButton19", 168}, {"SpeedButton17", 200}, {"SpeedButton18", 232}};
+  for (const auto& Control : Row) {
+    const TControl* Found = Form->FindComponentAs<TControl>(Control.Name);
+    ASSERT_NE(Found, nullptr) << Control.Name;
+    EXPECT_EQ(Found->Left(), Control.Left) << Control.Name;
+    EXPECT_EQ(Found->Top(), 152) << Control.Name;
+  }
+}
+
 TEST_F(SidePanelRebuildTest, TheTerrainToolsAreEnabledByTheirCost) {
   const struct {
     int Button;
