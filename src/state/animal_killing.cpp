@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 
 #include "state/capacity.h"
 #include "state/game_state.h"
@@ -41,24 +40,6 @@ void LoseExpectedYoung(const TAnimalHerd& Herd, const TSlaughterRule& Rule, int 
 }
 
 }  // namespace
-
-TAnimalHerd HerdOf(uint8_t Kind) {
-  switch (Kind) {
-    case akCow: return {State.CowMales.Items, State.CowFemales.Items, &State.CowYoungExpected, &State.CowYoung};
-    case akGoat: return {State.GoatMales.Items, State.GoatFemales.Items, &State.GoatYoungExpected, &State.GoatYoung};
-    case akPig: return {State.PigMales.Items, State.PigFemales.Items, &State.PigYoungExpected, &State.PigYoung};
-    case akGoose: return {State.GooseMales.Items, State.GooseFemales.Items, nullptr, &State.GooseYoung};
-    case akHen: return {State.HenMales.Items, State.HenFemales.Items, nullptr, &State.HenYoung};
-    case akRabbit: return {State.RabbitMales.Items, State.RabbitFemales.Items, nullptr, &State.RabbitYoung};
-    default: RaiseIndexError(Kind, 0, AnimalKindCount - 1);
-  }
-}
-
-int64_t HerdSize(uint8_t Kind) {
-  const TAnimalHerd Herd = HerdOf(Kind);
-  return std::accumulate(Herd.Males.begin(), Herd.Males.end(), int64_t{0}) +
-         std::accumulate(Herd.Females.begin(), Herd.Females.end(), int64_t{0});
-}
 
 int32_t FoodPerAdult(uint8_t Kind) { return SlaughterRuleOf(Kind).Food; }
 

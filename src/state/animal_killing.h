@@ -1,19 +1,9 @@
 #pragma once
-// The stock of one animal kind as the side panel's commands see it, and the slaughter of adult
-// animals: one by one from the youngest class (males first), or the whole herd at once.
+// The slaughter of adult animals: one by one from the youngest class (males first), or the whole
+// herd at once.
 #include <cstdint>
-#include <span>
 
-// Males and females by age (index = age) and the kind's young counters.
-struct TAnimalHerd {
-  std::span<int32_t> Males, Females;
-  int32_t* ExpectedYoung;  // young announced by mating; nullptr where they are born at once
-  int32_t* Young;          // the counter that "Zabití mláďat" kills
-};
-// Kind 0..5 (TAnimalKind); any other kind throws EInternalError.
-TAnimalHerd HerdOf(uint8_t Kind);
-// All animals of the kind, males and females of every age.
-int64_t HerdSize(uint8_t Kind);
+#include "state/animal_herd.h"
 
 // Food an adult animal of the kind gives when it is killed.
 int32_t FoodPerAdult(uint8_t Kind);

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "platform/rtl.h"
+#include "state/animal_herd.h"
 #include "state/capacity.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
@@ -13,22 +14,7 @@ namespace {
 
 // The females of a kind by age (index = age); empty for a kind that is no animal.
 std::span<int32_t> FemalesOf(uint8_t Kind) {
-  switch (Kind) {
-    case akCow:
-      return State.CowFemales.Items;
-    case akGoat:
-      return State.GoatFemales.Items;
-    case akPig:
-      return State.PigFemales.Items;
-    case akGoose:
-      return State.GooseFemales.Items;
-    case akHen:
-      return State.HenFemales.Items;
-    case akRabbit:
-      return State.RabbitFemales.Items;
-    default:
-      return {};
-  }
+  return Kind < AnimalKindCount ? HerdOf(Kind).Females : std::span<int32_t>{};
 }
 
 }  // namespace
