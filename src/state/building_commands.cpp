@@ -7,37 +7,22 @@
 #include "state/map_command_parts.h"
 #include "state/money.h"
 #include "state/placement.h"
+#include "state/utility_needs.h"
 
 namespace {
 
-// What a new bought building still lacks, and its free places (its full capacity).
-struct TNeeds {
-  uint8_t Electricity, Water, Staff;
-  uint16_t FreePlaces;
-};
-
-TNeeds NeedsOfNewBuilding(uint8_t SmallKind, bool Large) {
-  TNeeds Needs{1, 1, 1, static_cast<uint16_t>(SmallCapacity(SmallKind))};
-  if (SmallKind == bkPowerStation || SmallKind == bkWaterworks) Needs.Electricity = Needs.Water = 0;
-  if (SmallKind == bkDormitory) Needs = {2, 2, 0, Needs.FreePlaces};
-  if (Large) {
-    Needs.Electricity = static_cast<uint8_t>(Needs.Electricity * 10);
-    Needs.Water = static_cast<uint8_t>(Needs.Water * 10);
-    Needs.Staff = static_cast<uint8_t>(Needs.Staff * 5);
-    Needs.FreePlaces = static_cast<uint16_t>(Needs.FreePlaces * LargeCapacityFactor);
-  }
-  return Needs;
-}
-
+// A new bought building lacks all its utilities and has its full capacity free.
 void PlaceBoughtBuilding(uint8_t SmallKind, bool Large, uint8_t Tile) {
   const int32_t Price =
       Large ? State.LargeBuildingPrice[SmallKind] : State.SmallBuildingPrice[SmallKind];
   AddMoney(mkDwellings, -Price);
   State.CompanyValue += Price;
-  const TNeeds Needs = NeedsOfNewBuilding(SmallKind, Large);
   const uint8_t Kind = Large ? SmallKind + LargeKindOffset : SmallKind;
+  TUtilityNeeds Needs;
+  SetUtilityNeeds(Kind, Needs);
+  const int32_t FreePlaces = SmallCapacity(SmallKind) * (Large ? LargeCapacityFactor : 1);
   AddBuilding(Kind, 100, Needs.Electricity, Needs.Water, Needs.Staff, Tile, State.CurrentPlot,
-              Needs.FreePlaces);
+              static_cast<uint16_t>(FreePlaces));
   State.MapCommand = mcNone;
 }
 
