@@ -4,6 +4,7 @@
 
 #include "platform/rtl.h"
 #include "state/game_state.h"
+#include "state/kinds.h"
 #include "state/log.h"
 
 namespace {
@@ -49,4 +50,8 @@ uint8_t GetFreeWater() { return GetPool(House().WaterNeeded, "Získán počet vo
 
 void AddFreeWater(int16_t Delta) {
   AddToPool(House().WaterNeeded, Delta, "Přidán počet volně dodávané vody: ");
+}
+
+int32_t BuildingListPrice(uint8_t Kind) {
+  return IsSmallKind(Kind) ? State.SmallBuildingPrice[Kind] : State.LargeBuildingPrice[Kind - LargeKindOffset];
 }

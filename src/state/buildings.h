@@ -15,3 +15,6 @@ uint8_t GetFreeElectricity();
 void AddFreeElectricity(int16_t Delta);
 uint8_t GetFreeWater();
 void AddFreeWater(int16_t Delta);
+
+// The price of a building of kind 0..23 in the price tables (small or large).
+int32_t BuildingListPrice(uint8_t Kind);

@@ -19,11 +19,6 @@ namespace {
 inline constexpr uint8_t EmptyGiftToBuild = mcFirstFreeEmpty - mcFirstSmallBuild;      // 24
 inline constexpr uint8_t StockedGiftToBuild = mcFirstFreeStocked - mcFirstSmallBuild;  // 48
 
-int32_t ListPrice(uint8_t Kind) {
-  return IsSmallKind(Kind) ? State.SmallBuildingPrice[Kind]
-                           : State.LargeBuildingPrice[Kind - LargeKindOffset];
-}
-
 // Runs the build command of the gift's kind on the tile; true when it built. A refusal (shown by
 // the build command) re-arms the gift for the next click.
 bool BuildGift(uint8_t GiftCommand, uint8_t Offset, uint8_t Tile) {
@@ -92,14 +87,14 @@ void ApplyFreeBuildingCommand(TWorkingBlock& Block) {
   const uint8_t Command = State.MapCommand;
   if (Command < mcFirstFreeStocked) {
     if (!BuildGift(Command, EmptyGiftToBuild, Block.Tile)) return;
-    AddMoney(mkDwellings, ListPrice(Command - mcFirstFreeEmpty));
+    AddMoney(mkDwellings, BuildingListPrice(Command - mcFirstFreeEmpty));
     EnableGameControls();
     WriteLog("Postavena prázdná budova zdarma");
     return;
   }
   if (!BuildGift(Command, StockedGiftToBuild, Block.Tile)) return;
   const uint8_t Kind = Command - mcFirstFreeStocked;
-  AddMoney(mkDwellings, ListPrice(Kind));
+  AddMoney(mkDwellings, BuildingListPrice(Kind));
   BuildFreeBuilding(Kind, true, fpCompletePlaced);
   WriteLog("Postavena plná budova zdarma");
 }

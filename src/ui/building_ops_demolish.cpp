@@ -9,22 +9,13 @@
 #include "ui/form1.h"
 #include "ui/screen.h"
 
-namespace {
-
-int32_t PriceOf(uint8_t Kind) {
-  return IsSmallKind(Kind) ? State.SmallBuildingPrice[Kind]
-                           : State.LargeBuildingPrice[Kind - LargeKindOffset];
-}
-
-}  // namespace
-
 // The ground under the building stays as it is.
 void TForm1::PMBClick(TObject*) {
   const TBuilding* Building = SelectedBuildingRecord();
   if (!Building) return;
   const uint8_t Kind = Building->Kind;
   if (IsSmallKind(Kind) || IsLargeKind(Kind)) {
-    const int32_t Price = PriceOf(Kind);
+    const int32_t Price = BuildingListPrice(Kind);
     AddMoney(mkDwellings, Price / 5);
     State.CompanyValue -= Price;
   } else if (Kind == bkCottage) {
