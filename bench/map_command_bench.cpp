@@ -3,7 +3,7 @@
 
 #include "state/game_state.h"
 #include "state/kinds.h"
-#include "state/map_command.h"
+#include "state/land/map_command.h"
 #include "support/fresh_state.h"
 #include "support/temp_program_dir.h"
 

@@ -5,7 +5,7 @@
 
 #include "state/game_state.h"
 #include "state/kinds.h"
-#include "state/position.h"
+#include "state/files/position.h"
 #include "support/fresh_state.h"
 #include "support/temp_program_dir.h"
 

@@ -6,7 +6,7 @@
 #include "platform/files.h"
 #include "state/game_state.h"
 #include "support/temp_program_dir.h"
-#include "ui/form1.h"
+#include "ui/main_window/form1.h"
 
 namespace {
 

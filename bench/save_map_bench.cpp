@@ -4,7 +4,7 @@
 #include <string>
 
 #include "state/game_state.h"
-#include "state/map_file.h"
+#include "state/land/map_file.h"
 #include "support/fresh_state.h"
 #include "support/temp_program_dir.h"
 

@@ -10,8 +10,8 @@
 #include "support/log_reader.h"
 #include "support/temp_program_dir.h"
 #include "turn/new_game_state.h"
-#include "turn/turn_guard.h"
-#include "ui/form1.h"
+#include "turn/frame/guard.h"
+#include "ui/main_window/form1.h"
 
 namespace {
 

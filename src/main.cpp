@@ -1,4 +1,4 @@
-#include "qt/qt_app.h"
+#include "qt/app.h"
 #include "ui/windows.h"
 
 int main(int argc, char** argv) { return RunQtApplication(argc, argv, CreateGameWindows, DestroyGameWindows); }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "state/building_record.h"
+#include "state/buildings/building_record.h"
 #include "state/indexed_array.h"
 
 struct TGameState {

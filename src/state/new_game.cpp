@@ -7,10 +7,10 @@
 #include "platform/rtl.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
-#include "state/living_standard.h"
+#include "state/economy/living_standard.h"
 #include "state/log.h"
-#include "state/map_command.h"
-#include "state/map_file.h"
+#include "state/land/map_command.h"
+#include "state/land/map_file.h"
 #include "ui/screen.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "platform/rtl.h"
 #include "state/game_state.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
+#include "ui/main_window/form1.h"
+#include "ui/second_window/form2.h"
 
 void ShowStatusPanel(int Panel, const std::string& Text) {
   if (Form1) Form1->StatusBar1.Panels(Panel).SetText(Text);

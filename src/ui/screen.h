@@ -4,7 +4,7 @@
 #include <string>
 
 // The second window's pages: ShowDialogPage, AnnounceNews, ChangeCharacterPicture.
-#include "ui/dialog_pages.h"
+#include "ui/second_window/dialog_pages.h"
 
 // The ten panels of the status bar.
 enum TStatusPanelIndex {

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "platform/host.h"
-#include "ui/about_box.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
+#include "ui/about_box/about_box.h"
+#include "ui/main_window/form1.h"
+#include "ui/second_window/form2.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/draw/dxdraw.h"
 #include "platform/draw/image_list.h"
 #include "platform/files.h"
-#include "qt/qt_draw_backend.h"
+#include "qt/draw_backend.h"
 #include "qt_test_app.h"
 
 namespace {

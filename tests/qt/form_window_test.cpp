@@ -20,9 +20,9 @@
 
 #include "platform/files.h"
 
-#include "qt/qt_map_view.h"
-#include "qt/qt_status_bar.h"
-#include "qt/qt_tab_strip.h"
+#include "qt/map_view.h"
+#include "qt/status_bar.h"
+#include "qt/tab_strip.h"
 #include "qt_test_app.h"
 #include "small_form.h"
 

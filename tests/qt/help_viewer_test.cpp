@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
-#include "qt/qt_help_viewer.h"
+#include "qt/help_viewer.h"
 #include "qt_test_app.h"
 
 namespace {

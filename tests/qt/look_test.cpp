@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
-#include "qt/qt_look.h"
-#include "qt/qt_pictures.h"
+#include "qt/look.h"
+#include "qt/pictures.h"
 #include "qt_test_app.h"
 
 namespace {

@@ -12,8 +12,8 @@
 
 #include <SDL_mixer.h>
 
-#include "qt/sdl_audio.h"
-#include "qt/sdl_media_backend.h"
+#include "qt/sound/sdl_audio.h"
+#include "qt/sound/sdl_media_backend.h"
 #include "qt_test_app.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "platform/controls/menus.h"
-#include "qt/qt_menu_columns.h"
-#include "qt/qt_popup_menu.h"
+#include "qt/menu_columns.h"
+#include "qt/popup_menu.h"
 #include "qt_test_app.h"
 
 namespace {

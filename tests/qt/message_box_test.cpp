@@ -1,4 +1,4 @@
-#include "qt/qt_message_box.h"
+#include "qt/message_box.h"
 
 #include "platform/host.h"
 

@@ -2,7 +2,7 @@
 #include <QTimer>
 
 #include "platform/draw/timer.h"
-#include "qt/qt_timer_pump.h"
+#include "qt/timer_pump.h"
 #include "qt_test_app.h"
 #include "small_form.h"
 

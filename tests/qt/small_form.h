@@ -5,11 +5,11 @@
 
 #include "platform/controls/controls.h"
 #include "platform/draw/dxdraw.h"
-#include "qt/qt_form_window.h"
-#include "qt/qt_help_viewer.h"
-#include "qt/qt_host.h"
-#include "qt/qt_windows.h"
-#include "qt/sdl_audio.h"
+#include "qt/form_window.h"
+#include "qt/help_viewer.h"
+#include "qt/host.h"
+#include "qt/windows.h"
+#include "qt/sound/sdl_audio.h"
 
 class TSmallForm : public TForm {
  public:

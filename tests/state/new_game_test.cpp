@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "state/capacity.h"
+#include "state/buildings/capacity.h"
 #include "state/config.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
-#include "state/map_command.h"
+#include "state/land/map_command.h"
 #include "ui/screen.h"
 #include "window_state_fixture.h"
 

@@ -5,7 +5,7 @@
 
 #include "state_fixture.h"
 #include "support/game_controls_probe.h"
-#include "ui/form1.h"
+#include "ui/main_window/form1.h"
 
 class WindowStateTest : public StateTest {
  protected:

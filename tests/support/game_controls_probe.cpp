@@ -1,6 +1,6 @@
 #include "support/game_controls_probe.h"
 
-#include "ui/form1.h"
+#include "ui/main_window/form1.h"
 
 std::string GameControlsOn(TForm1& Window) {
   std::string On;

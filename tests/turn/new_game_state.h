@@ -5,13 +5,13 @@
 #include <string>
 
 #include "platform/rtl.h"
-#include "state/buildings.h"
+#include "state/buildings/registry.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
-#include "state/living_standard.h"
-#include "state/map_file.h"
-#include "state/save_folders.h"
-#include "ui/form1.h"
+#include "state/economy/living_standard.h"
+#include "state/land/map_file.h"
+#include "state/files/save_folders.h"
+#include "ui/main_window/form1.h"
 
 inline void SetUpNewGameState() {
   State = TGameState{};

@@ -10,7 +10,7 @@
 #include "platform/scripted_host.h"
 #include "support/fixed_clock.h"
 #include "support/temp_program_dir.h"
-#include "ui/form1.h"
+#include "ui/main_window/form1.h"
 
 // The scripted host, with hooks that run inside a box or a message pump, where the player's
 // input reaches the program during a turn.

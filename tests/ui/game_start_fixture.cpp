@@ -1,7 +1,7 @@
 #include "game_start_fixture.h"
 
 #include "state/game_state.h"
-#include "state/terrain.h"
+#include "state/land/terrain.h"
 
 void GameStartTest::SetUp() {
   MainWindowTest::SetUp();

@@ -12,9 +12,9 @@
 #include "platform/scripted_host.h"
 #include "support/fixed_clock.h"
 #include "support/temp_program_dir.h"
-#include "ui/about_box.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
+#include "ui/about_box/about_box.h"
+#include "ui/main_window/form1.h"
+#include "ui/second_window/form2.h"
 
 class MainWindowTest : public testing::Test {
  protected:

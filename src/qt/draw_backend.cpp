@@ -1,0 +1,73 @@
+#include "qt/draw_backend.h"
+
+#include <QPainter>
+
+#include "qt/look.h"
+#include "qt/pictures.h"
+#include "qt/sprite_sheets.h"
+
+namespace {
+
+// What a sheet without a picture draws, so the missing art shows at once.
+const QColor PlaceholderColour(255, 0, 255);
+
+QImage BlackImage(QSize Size) {
+  QImage Image(Size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  Image.fill(Qt::black);
+  return Image;
+}
+
+}  // namespace
+
+TQtDrawBackend::TQtDrawBackend(QSize Size) { Resize(Size); }
+
+void TQtDrawBackend::Resize(QSize Size) {
+  Back_ = BlackImage(Size);
+  Front_ = BlackImage(Size);
+}
+
+void TQtDrawBackend::Fill(TColor Color) { Back_.fill(QtColor(Color)); }
+
+void TQtDrawBackend::DrawPicture(const std::string& FileName) {
+  const QImage Picture = ReadGamePicture(FileName);
+  QPainter Painter(&Back_);
+  Painter.drawImage(QPoint(0, 0), Picture);
+}
+
+const QImage& TQtDrawBackend::SheetPicture(const TSpriteDraw& Sprite) {
+  const std::string& Name = Sprite.Picture.empty() ? Sprite.Sheet : Sprite.Picture;
+  const std::string Key = Sprite.Transparent ? Name + "#" + std::to_string(Sprite.TransparentColor) : Name;
+  auto Found = Sheets_.find(Key);
+  if (Found == Sheets_.end()) {
+    QImage Picture = LoadSpriteSheetPicture(Name);
+    if (!Picture.isNull() && Sprite.Transparent) Picture = WithTransparentColour(Picture, QtColor(Sprite.TransparentColor).rgb());
+    Found = Sheets_.emplace(Key, std::move(Picture)).first;
+  }
+  return Found->second;
+}
+
+void TQtDrawBackend::DrawSprite(const TSpriteDraw& Sprite) {
+  const QImage& Picture = SheetPicture(Sprite);
+  QPainter Painter(&Back_);
+  if (Picture.isNull()) {
+    Painter.fillRect(Sprite.X, Sprite.Y, Sprite.Width, Sprite.Height, PlaceholderColour);
+    return;
+  }
+  Painter.drawImage(QPoint(Sprite.X, Sprite.Y), Picture, QRect(Sprite.SourceX, Sprite.SourceY, Sprite.Width, Sprite.Height));
+}
+
+void TQtDrawBackend::TextOut(int X, int Y, const std::string& Text, const TCanvasState& Canvas) {
+  QPainter Painter(&Back_);
+  Painter.setFont(QtFont(Canvas.Font));
+  const QString Line = QString::fromStdString(Text);
+  const QFontMetrics Metrics = Painter.fontMetrics();
+  const QRect Cell(X, Y, Metrics.horizontalAdvance(Line), Metrics.height());
+  Painter.fillRect(Cell, QtColor(Canvas.BrushColor));
+  Painter.setPen(QtColor(Canvas.Font.Color));
+  Painter.drawText(Cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Line);
+}
+
+void TQtDrawBackend::Flip() {
+  Front_ = Back_.copy();
+  if (Flipped) Flipped();
+}

@@ -1,0 +1,231 @@
+#include "qt/form_window.h"
+
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "platform/controls/buttons.h"
+#include "platform/controls/form.h"
+#include "platform/controls/menus.h"
+#include "platform/host.h"
+#include "platform/media/media_player.h"
+#include "qt/event_relay.h"
+#include "qt/mirror/factory.h"
+#include "qt/popup_menu.h"
+
+namespace {
+
+// Gives a media player the program's backend for as long as both live.
+class TMediaPlayerLink : public TControlView {
+ public:
+  TMediaPlayerLink(TMediaPlayer& Player, TMediaBackend& Backend) : Player_(&Player), Backend_(&Backend) {
+    Player.SetView(this);
+    Player.SetBackend(&Backend);
+  }
+  ~TMediaPlayerLink() override {
+    if (!Player_) return;
+    if (&Player_->Backend() == Backend_) Player_->SetBackend(nullptr);
+    if (Player_->View() == this) Player_->SetView(nullptr);
+  }
+  void Changed(TComponent&, TControlProperty Property) override {
+    if (Property == TControlProperty::Destroyed) Player_ = nullptr;
+  }
+
+ private:
+  TMediaPlayer* Player_;
+  TMediaBackend* Backend_;
+};
+
+// The window of the form that was last activated. A form runs its activation only when it takes
+// over from another form, not when it gets the focus back from a message box, the help or another
+// program.
+const TQtFormMirror* ActiveForm = nullptr;
+
+// F1..F8 as the model's key codes; 0 for any other key.
+TShortCut FunctionKey(int QtKey) {
+  if (QtKey >= Qt::Key_F1 && QtKey <= Qt::Key_F8) return VK_F1 + (QtKey - Qt::Key_F1);
+  return scNone;
+}
+
+}  // namespace
+
+void TQtFormWindow::closeEvent(QCloseEvent* Event) {
+  // The model decides, and hides the window itself when it agrees.
+  Event->ignore();
+  if (CloseRequested) CloseRequested();
+}
+
+bool TQtFormWindow::event(QEvent* Event) {
+  if (Event->type() == QEvent::WindowActivate && Activated) Activated();
+  return QWidget::event(Event);
+}
+
+TQtFormMirror::TQtFormMirror(TForm& Form, TMediaBackend* Media) : TQtMirror(Form, new TQtFormWindow) {
+  ByControl_[&Form] = this;
+  Window()->CloseRequested = [this] {
+    bool HasClosed = false;
+    FromUser([&] { HasClosed = this->Form().Close(); });
+    if (HasClosed && Closed) Closed();
+  };
+  Window()->Activated = [this] { ActivateOnce(); };
+  Keys_ = std::make_unique<TQtEventRelay>(qApp, [this](QObject* Target, QEvent* Event) {
+    return Event->type() == QEvent::KeyPress && HandleKey(Target, static_cast<QKeyEvent*>(Event));
+  });
+  AttachChildren(Form, Window());
+  AttachComponents(Media);
+}
+
+TQtFormMirror::~TQtFormMirror() {
+  if (ActiveForm == this) ActiveForm = nullptr;
+  Keys_.reset();
+  ComponentViews_.clear();
+  Children_.clear();
+  delete Widget();
+}
+
+void TQtFormMirror::ActivateOnce() {
+  if (!Model() || ActiveForm == this) return;
+  ActiveForm = this;
+  FromUser([this] { Form().Activate(); });
+}
+
+TForm& TQtFormMirror::Form() const { return ModelAs<TForm>(); }
+
+TQtMirror* TQtFormMirror::MirrorOf(const TControl* Control) const {
+  auto Found = ByControl_.find(Control);
+  return Found == ByControl_.end() ? nullptr : Found->second;
+}
+
+void TQtFormMirror::AttachChildren(TControl& Parent, QWidget* Container) {
+  for (TControl* Child : Parent.Controls()) {
+    std::unique_ptr<TQtMirror> Mirror = CreateMirror(*Child, Container);
+    Mirror->FindParentWidget = [this](TControl* NewParent) -> QWidget* {
+      TQtMirror* Found = MirrorOf(NewParent);
+      return Found ? Found->ChildContainer() : nullptr;
+    };
+    TQtMirror& Made = *Mirror;
+    ByControl_[Child] = &Made;
+    Children_.push_back(std::move(Mirror));
+    AttachChildren(*Child, Made.ChildContainer());
+    Made.SyncAll();
+  }
+}
+
+void TQtFormMirror::AttachComponents(TMediaBackend* Media) {
+  for (TComponent* Owned : Form().Components()) {
+    if (Owned->View()) continue;
+    if (auto* Menu = dynamic_cast<TPopupMenu*>(Owned))
+      ComponentViews_.push_back(std::make_unique<TQtPopupMenuView>(*Menu));
+    else if (auto* Player = dynamic_cast<TMediaPlayer*>(Owned); Player && Media)
+      ComponentViews_.push_back(std::make_unique<TMediaPlayerLink>(*Player, *Media));
+  }
+}
+
+bool TQtFormMirror::HandleKey(QObject* Target, QKeyEvent* Key) {
+  auto* Widget = qobject_cast<QWidget*>(Target);
+  if (!Model() || !Widget || Widget->window() != Window()) return false;
+  if (const TShortCut Shortcut = FunctionKey(Key->key())) {
+    FromUser([&] { Form().KeyDown(Shortcut); });
+    return true;  // the function keys belong to the window's actions
+  }
+  switch (Key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return PressButton(false);
+    case Qt::Key_Escape: return PressButton(true);
+    default: return false;
+  }
+}
+
+// Enter presses the focused push button, else the form's default one; Escape its cancel one.
+bool TQtFormMirror::PressButton(bool CancelKey) {
+  TControl* Pressed = nullptr;
+  if (!CancelKey)
+    if (auto* Focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
+      for (const auto& [Control, Mirror] : ByControl_)
+        if (Mirror->Widget() == Focused && dynamic_cast<const TButton*>(Control)) Pressed = Mirror->Model();
+  if (!Pressed)
+    for (const auto& Mirror : Children_) {
+      auto* Button = dynamic_cast<TButton*>(Mirror->Model());
+      if (Button && Button->AcceptsInput() && (CancelKey ? Button->Cancel() : Button->Default())) Pressed = Button;
+    }
+  if (!Pressed) return false;
+  FromUser([Pressed] { Pressed->Click(); });
+  return true;
+}
+
+void TQtFormMirror::ApplyWindowFlags() {
+  const TForm& Model = Form();
+  Qt::WindowFlags Flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  switch (Model.BorderStyle()) {
+    case bsToolWindow: Flags |= Qt::Tool; break;
+    case bsDialog: Flags |= Qt::Dialog; break;
+    default: Flags |= Qt::Window; break;
+  }
+  if (Model.BorderIcons() & biSystemMenu) Flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if ((Model.BorderIcons() & biMinimize) && Model.BorderStyle() == bsSingle) Flags |= Qt::WindowMinimizeButtonHint;
+  if (Model.FormStyle() == fsStayOnTop) Flags |= Qt::WindowStaysOnTopHint;
+  if (Window()->windowFlags() == Flags) return;
+  Window()->setWindowFlags(Flags);  // hides the window
+  ApplyVisible();
+}
+
+void TQtFormMirror::ApplyVisible() {
+  if (!Form().Visible()) {
+    if (ActiveForm == this) ActiveForm = nullptr;  // shown again later, it activates anew
+    Window()->hide();
+    return;
+  }
+  if (Window()->isVisible()) {
+    Window()->raise();
+  } else {
+    Window()->setWindowModality(Form().Modal() ? Qt::ApplicationModal : Qt::NonModal);
+    Window()->move(Form().Left(), Form().Top());
+    Window()->show();  // a window shown comes up on top
+    // A form shown takes over as the active one, whatever the window system makes of a window
+    // hidden and shown again in one go.
+    QTimer::singleShot(0, Window(), [this] { ActivateOnce(); });
+  }
+  Window()->activateWindow();
+}
+
+bool TQtFormMirror::ModalEnded() const {
+  return !Model() || !Form().Visible() || Form().ModalResult() != mrNone || Application->Terminated();
+}
+
+void TQtFormMirror::RunModalLoop() {
+  if (ModalEnded()) return;
+  QEventLoop Loop;
+  ModalLoop_ = &Loop;
+  Loop.exec(QEventLoop::DialogExec);
+  ModalLoop_ = nullptr;
+}
+
+void TQtFormMirror::Sync(TControlProperty Property) {
+  const TForm& Model = Form();
+  switch (Property) {
+    case TControlProperty::Left:
+    case TControlProperty::Top: Window()->move(Model.Left(), Model.Top()); break;
+    case TControlProperty::Width:
+    case TControlProperty::Height:
+    case TControlProperty::BorderStyle: {
+      Window()->setFixedSize(std::max(1, Model.ClientWidth()), std::max(1, Model.ClientHeight()));
+      if (Property == TControlProperty::BorderStyle) ApplyWindowFlags();
+      break;
+    }
+    case TControlProperty::BorderIcons:
+    case TControlProperty::FormStyle: ApplyWindowFlags(); break;
+    case TControlProperty::Caption: Window()->setWindowTitle(QString::fromStdString(Model.Caption())); break;
+    case TControlProperty::Parent: break;  // a window has none
+    case TControlProperty::Visible:
+    case TControlProperty::ModalResult:
+      if (Property == TControlProperty::Visible) ApplyVisible();
+      if (ModalLoop_ && ModalEnded()) ModalLoop_->quit();
+      break;
+    default: TQtMirror::Sync(Property); break;
+  }
+}

@@ -1,0 +1,65 @@
+#pragma once
+// A model form as a real top-level window, with a mirror for each of its controls.
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "qt/mirror/mirror.h"
+
+class QEventLoop;
+class QKeyEvent;
+class TControlView;
+class TForm;
+class TMediaBackend;
+class TQtEventRelay;
+
+// The window widget: reports close requests and activation to its mirror.
+class TQtFormWindow : public QWidget {
+ public:
+  TQtFormWindow() = default;
+  std::function<void()> CloseRequested;
+  std::function<void()> Activated;
+
+ protected:
+  void closeEvent(QCloseEvent* Event) override;
+  bool event(QEvent* Event) override;
+};
+
+class TQtFormMirror : public TQtMirror {
+ public:
+  // Media: the backend the form's media players get (nullptr: they keep theirs).
+  TQtFormMirror(TForm& Form, TMediaBackend* Media);
+  ~TQtFormMirror() override;
+
+  TQtFormWindow* Window() const { return static_cast<TQtFormWindow*>(Widget()); }
+  // The mirror of one of the form's controls (the form's own included); nullptr when none.
+  TQtMirror* MirrorOf(const TControl* Control) const;
+
+  // Runs a nested loop until the form is hidden, gets a modal result or the program ends.
+  void RunModalLoop();
+  // Told after the player closed the window and the form agreed.
+  std::function<void()> Closed;
+
+ protected:
+  void Sync(TControlProperty Property) override;
+
+ private:
+  void AttachChildren(TControl& Parent, QWidget* Container);
+  void AttachComponents(TMediaBackend* Media);
+  bool HandleKey(QObject* Target, QKeyEvent* Key);
+  bool PressButton(bool CancelKey);
+  void ApplyWindowFlags();
+  void ApplyVisible();
+  bool ModalEnded() const;
+  // Runs the form's activation when it takes over from another form.
+  void ActivateOnce();
+  TForm& Form() const;
+
+  std::vector<std::unique_ptr<TQtMirror>> Children_;
+  std::map<const TControl*, TQtMirror*> ByControl_;
+  std::vector<std::unique_ptr<TControlView>> ComponentViews_;
+  std::unique_ptr<TQtEventRelay> Keys_;
+  QEventLoop* ModalLoop_ = nullptr;
+};

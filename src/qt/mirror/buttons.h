@@ -1,0 +1,42 @@
+#pragma once
+// Mirrors of the buttons: push button, picture button, speed button.
+#include "qt/mirror/mirror.h"
+
+class QAbstractButton;
+class QPushButton;
+class QToolButton;
+class TButton;
+class TBitBtn;
+class TGlyphButton;
+class TSpeedButton;
+
+// A push button, with or without a picture (TButton, TBitBtn).
+class TQtPushButtonMirror : public TQtMirror {
+ public:
+  TQtPushButtonMirror(TControl& Model, QWidget* Parent);
+
+ protected:
+  void Sync(TControlProperty Property) override;
+  TBackground Background() const override { return TBackground::Style; }
+
+ private:
+  QPushButton* Button_;
+};
+
+// A flat tool button with its picture, showing Down as checked.
+class TQtSpeedButtonMirror : public TQtMirror {
+ public:
+  TQtSpeedButtonMirror(TSpeedButton& Model, QWidget* Parent);
+
+ protected:
+  void Sync(TControlProperty Property) override;
+  TBackground Background() const override { return TBackground::Style; }
+
+ private:
+  void ApplyDown();
+  void ApplyLabel();
+  QToolButton* Button_;
+};
+
+// The picture of a glyph button onto a Qt button; throws EInOutError when it cannot be read.
+void ApplyGlyph(const TGlyphButton& Model, QAbstractButton& Button);

@@ -1,0 +1,33 @@
+#pragma once
+// Mirrors of the controls that hold others: group box and tab control.
+#include "qt/mirror/mirror.h"
+
+class QGroupBox;
+class TGroupBox;
+class TQtTabStrip;
+class TTabControl;
+
+class TQtGroupBoxMirror : public TQtMirror {
+ public:
+  TQtGroupBoxMirror(TGroupBox& Model, QWidget* Parent);
+
+ protected:
+  void Sync(TControlProperty Property) override;
+
+ private:
+  QGroupBox* Box_;
+};
+
+// A panel with the tab strip along its top; the children lie on the panel in its coordinates.
+class TQtTabControlMirror : public TQtMirror {
+ public:
+  TQtTabControlMirror(TTabControl& Model, QWidget* Parent);
+
+ protected:
+  void Sync(TControlProperty Property) override;
+
+ private:
+  void ApplyTabs();
+  void PlaceStrip();
+  TQtTabStrip* Strip_;
+};

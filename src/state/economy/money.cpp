@@ -1,0 +1,19 @@
+#include "state/economy/money.h"
+
+#include "platform/rtl.h"
+#include "state/game_state.h"
+#include "state/kinds.h"
+#include "state/log.h"
+#include "ui/screen.h"
+
+void AddMoney(uint8_t Kind, int64_t Amount) {
+  if (Kind > mkOther) Kind = mkOther;
+  State.Money += Amount;
+  State.YearBalance += Amount;
+  State.TotalByKind[Kind] += Amount;
+  State.YearByKind[Kind] += Amount;
+  ShowStatusPanel(2, IntToStr(State.Money));
+  const std::string Tail = " Kč, druh číslo " + IntToStr(Kind);
+  if (Amount > 0) WriteLog("Přičteno " + IntToStr(Amount) + Tail);
+  if (Amount < 0) WriteLog("Odečteno " + IntToStr(Amount) + Tail);
+}

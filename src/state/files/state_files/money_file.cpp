@@ -1,0 +1,36 @@
+// "money.sav": 29 int64 records: cash, the balances, the bookings by kind, debt and value.
+#include "state/kinds.h"
+#include "state/log.h"
+#include "state/files/state_files/state_file_io.h"
+#include "state/files/state_files/state_files.h"
+
+namespace {
+
+constexpr size_t Width = 8;
+constexpr size_t Records = 29;
+
+template <typename TIo, typename TState>
+void Layout(TIo& Io, TState& S) {
+  Io.Value(S.Money);
+  Io.Value(S.YearBalance);
+  Io.Value(S.LastYearBalance);
+  for (int Kind = 0; Kind < MoneyKindCount; ++Kind) {
+    Io.Value(S.TotalByKind[Kind]);
+    Io.Value(S.YearByKind[Kind]);
+    Io.Value(S.LastYearByKind[Kind]);
+  }
+  Io.Value(S.Debt);
+  Io.Value(S.CompanyValue);
+}
+
+}  // namespace
+
+void SaveMoneyFile(const std::string& FileName, const TGameState& Source) {
+  WriteRecordFile(FileName, Width, [&](TRecordWriter& Io) { Layout(Io, Source); });
+  WriteLog("Uloženy peníze do souboru " + FileName);
+}
+
+void LoadMoneyFile(const std::string& FileName, TGameState& Target) {
+  ReadRecordFile(FileName, Width, Records, [&](TRecordReader& Io) { Layout(Io, Target); });
+  WriteLog("Nahrány peníze ze souboru " + FileName);
+}

@@ -1,0 +1,46 @@
+// "world.sav": 37 bytes of story stages, rates, party popularity and world flags.
+#include "state/log.h"
+#include "state/files/state_files/state_file_io.h"
+#include "state/files/state_files/state_files.h"
+
+namespace {
+
+constexpr size_t Width = 1;
+constexpr size_t Records = 37;
+
+template <typename TIo, typename TState>
+void Layout(TIo& Io, TState& S) {
+  // Bytes 0..15 as they are (the stages are refused outside the story's range).
+  Io.Value(S.StoryFlag1);
+  Io.Ranged(S.RussiaStoryStage, 0, 3, "RussiaStoryStage");
+  Io.Value(S.EfsTaxRate);
+  Io.Value(S.GovTaxRate);
+  Io.Ranged(S.UsaStoryStage, 0, 5, "UsaStoryStage");
+  Io.Ranged(S.SanStoryStage, 0, 6, "SanStoryStage");
+  Io.Values(S.PartyPopularity);
+  Io.Value(S.KostejVisits);
+  Io.Ranged(S.EfsSubsidy, 0, 2, "EfsSubsidy");
+  // Bytes 16..36 are flags.
+  for (auto& Flag : S.DatingPlaceOpen) Io.NonZeroFlag(Flag);
+  Io.NonZeroFlag(S.StoryFlag11);
+  for (auto& Flag : S.PartyExists) Io.NonZeroFlag(Flag);
+  Io.NonZeroFlag(S.EfsMember);
+  Io.NonZeroFlag(S.KostejBanished);
+  Io.NonZeroFlag(S.IljaRefused);
+  Io.NonZeroFlag(S.HasMasterpiece);
+  Io.NonZeroFlag(S.BabaJagaPresent);
+  Io.NonZeroFlag(S.InspectionDone);
+  Io.NonZeroFlag(S.AdviserPost);
+}
+
+}  // namespace
+
+void SaveWorldFile(const std::string& FileName, const TGameState& Source) {
+  WriteRecordFile(FileName, Width, [&](TRecordWriter& Io) { Layout(Io, Source); });
+  WriteLog("Uložen příběh do souboru " + FileName);
+}
+
+void LoadWorldFile(const std::string& FileName, TGameState& Target) {
+  ReadRecordFile(FileName, Width, Records, [&](TRecordReader& Io) { Layout(Io, Target); });
+  WriteLog("Nahrán příběh ze souboru " + FileName);
+}

@@ -1,9 +1,0 @@
-#include "state/save_folders.h"
-
-#include "platform/files.h"
-
-void EnsureSaveFolders() {
-  for (const char* Folder : {"Save", "Save\\Workdir"}) {
-    if (!DirectoryExists(Folder)) CreateDir(Folder);
-  }
-}

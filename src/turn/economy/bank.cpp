@@ -1,0 +1,14 @@
+// The bank's yearly interest on the farm's debt.
+#include <cstdint>
+
+#include "platform/rtl.h"
+#include "state/game_state.h"
+#include "state/kinds.h"
+#include "state/economy/money.h"
+#include "turn/frame/phases.h"
+#include "ui/screen.h"
+
+void ChargeBankInterest() {
+  if (State.Season == ssSpring) AddMoney(mkOther, -(State.Debt * State.InterestRate / 100));
+  ShowStatusPanel(2, IntToStr(State.Money));
+}

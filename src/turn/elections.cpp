@@ -1,6 +1,0 @@
-// Elections, the popularity drift and the leaders' deaths: slots of the turn.
-#include "turn/phases.h"
-
-void HoldElections() {}  // the spring elections come with their own rules
-void DriftPopularity() {}  // the popularity drift comes with its own rules
-void RollLeaderDeaths() {}  // the leaders' deaths come with their own rules

@@ -1,4 +1,0 @@
-// The government's events: a slot of the turn.
-#include "turn/phases.h"
-
-void RunGovernmentEvents() {}  // the government's events come with their own rules

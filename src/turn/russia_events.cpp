@@ -1,4 +1,0 @@
-// Russia's events: a slot of the turn.
-#include "turn/phases.h"
-
-void RunRussiaEvents() {}  // Russia's events come with their own rules

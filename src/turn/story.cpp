@@ -1,4 +1,0 @@
-// The story timeline: a slot of the turn.
-#include "turn/phases.h"
-
-void AdvanceStory() {}  // the story steps come with their own rules

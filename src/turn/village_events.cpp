@@ -1,4 +1,0 @@
-// The village's events: a slot of the turn.
-#include "turn/phases.h"
-
-void RunVillageEvents() {}  // the village's events come with their own rules

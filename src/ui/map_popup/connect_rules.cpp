@@ -1,0 +1,61 @@
+#include "ui/map_popup/connect_rules.h"
+
+#include <cstdint>
+#include <string>
+
+#include "state/buildings/capacity.h"
+#include "state/game_state.h"
+#include "state/kinds.h"
+#include "state/log.h"
+#include "ui/map_popup/building_state.h"
+#include "ui/main_window/form1.h"
+#include "ui/screen.h"
+
+namespace {
+
+// Takes Needed units from the stations of StationKind, buys what they lack into Supply.
+void ConnectSupply(uint8_t& Needed, uint8_t StationKind, int32_t& Supply, const std::string& Log) {
+  const int32_t Free = GetFreeCapacity(StationKind);
+  if (Free < Needed) {
+    ReduceFreeCapacity(StationKind, static_cast<uint16_t>(Free), -1);
+    Supply += Needed - Free;
+  } else {
+    ReduceFreeCapacity(StationKind, Needed, -1);
+  }
+  Needed = 0;
+  WriteLog(Log);
+}
+
+}  // namespace
+
+void ConnectElectricity(TBuilding& Building) {
+  ConnectSupply(Building.ElectricityNeeded, bkPowerStation, State.ElectricitySupply,
+                "Elektřina připojena");
+}
+
+void ConnectWater(TBuilding& Building) {
+  ConnectSupply(Building.WaterNeeded, bkWaterworks, State.WaterSupply, "Voda připojena");
+}
+
+void ConnectStaff(TBuilding& Building) {
+  const uint8_t Category = RequireStaffCategory(Building.Kind);
+  State.FreeWorkUnits[Category - 1] -= Building.StaffNeeded;
+  Building.StaffNeeded = 0;
+  WriteLog("Zaměstnanci přiřazeni");
+}
+
+// The gift of a stocked building connects it as the menu's "Vše" does, with all three parts.
+void ConnectSelectedBuildingToAll() {
+  if (Form1) {
+    for (TMenuItem* Part : {&Form1->PMP2E, &Form1->PMP2O, &Form1->PMP2Z}) Part->SetVisible(true);
+    Form1->PMP2VClick(nullptr);
+    return;
+  }
+  TBuilding* Building = SelectedBuildingRecord();
+  if (!Building) return;
+  RequireStaffCategory(Building->Kind);
+  ConnectElectricity(*Building);
+  ConnectWater(*Building);
+  ConnectStaff(*Building);
+  WriteLog("Vše připojeno");
+}

@@ -1,0 +1,56 @@
+// The second window: which page is shown, how it is entered and left, and news announcements.
+#include "ui/second_window/dialog_pages.h"
+
+#include <array>
+
+#include "platform/host.h"
+#include "state/config.h"
+#include "state/game_state.h"
+#include "state/log.h"
+#include "ui/second_window/form2.h"
+
+namespace {
+
+constexpr std::array<const char*, 5> PageCaptions = {"", "Noviny", "Výběr postavy", "Uložení", "Nastavení"};
+
+}  // namespace
+
+void ShowDialogPage(int Page) {
+  if (!Form2 || Page < NewspaperPage || Page > SettingsPage) return;
+  for (int N = NewspaperPage; N <= SettingsPage; ++N) Form2->GroupBox(N)->SetVisible(N == Page);
+  Form2->SetCaption(PageCaptions[Page]);
+  Form2->CenterOnScreen();
+  WriteLog("Formulář 2 nastaven");
+  Form2->ShowModal();
+  WriteLog("Formulář 2 ukončen");
+}
+
+void TForm2::FormActivate(TObject*) {
+  if (GroupBox3.Visible()) Edit3.SetFocus();
+  if (GroupBox2.Visible()) Edit1.SetFocus();
+  if (GroupBox1.Visible()) {
+    Button2.SetEnabled(false);
+    ListBox1.SetItemIndex(State.AnnouncedNewsTopic);
+    ListBox1Click(&ListBox1);
+  }
+}
+
+void TForm2::ClosePage() {
+  ClosingByOwnButton_ = true;
+  Close();
+  ClosingByOwnButton_ = false;
+}
+
+void AnnounceNews(uint8_t Topic) {
+  WriteLog("Ohlášena zpráva v novinách");
+  State.AnnouncedNewsTopic = Topic;
+  switch (Config.NewsNotice) {
+    case 0:
+      Application->MessageBox("Soused ti řekl, že v novinách je nějaká důležitá zpráva.", "Zpráva",
+                              MB_ICONINFORMATION);
+      break;
+    case 1: Application->PlayWaveAsync("Zvuky\\zprava.wav"); break;
+    case 2: ShowDialogPage(NewspaperPage); break;
+    default: break;
+  }
+}

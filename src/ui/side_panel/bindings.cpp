@@ -1,0 +1,31 @@
+// The side panel's handlers bound to its tab control, kind list, fields and command row.
+#include "ui/main_window/form1.h"
+
+namespace {
+
+template <class THandler>
+TNotifyEvent Bind(TForm1* Form, THandler Handler) {
+  return [Form, Handler](TObject* Sender) { (Form->*Handler)(Sender); };
+}
+
+}  // namespace
+
+void TForm1::BindSidePanelHandlers() {
+  TabControl1.OnChange = Bind(this, &TForm1::TabControl1Change);
+  TabControl1.OnChanging = [this](TObject* Sender, bool& AllowChange) { TabControl1Changing(Sender, AllowChange); };
+  RadioGroup1.OnClick = Bind(this, &TForm1::RadioGroup1Click);
+  SpinEdit1.OnChange = Bind(this, &TForm1::SpinEdit1Change);
+  SpinEdit2.OnChange = Bind(this, &TForm1::SpinEdit2Change);
+  SpinEdit3.OnChange = Bind(this, &TForm1::SpinEdit3Change);
+  SpinEdit5.OnChange = Bind(this, &TForm1::SpinEdit5Change);
+  SpinEdit6.OnChange = Bind(this, &TForm1::SpinEdit6Change);
+  Button5.OnClick = Bind(this, &TForm1::Button5Click);
+  SpeedButton9.OnClick = Bind(this, &TForm1::SpeedButton9Click);
+  SpeedButton10.OnClick = Bind(this, &TForm1::SpeedButton10Click);
+  SpeedButton11.OnClick = Bind(this, &TForm1::SpeedButton11Click);
+  SpeedButton12.OnClick = Bind(this, &TForm1::SpeedButton12Click);
+  SpeedButton13.OnClick = Bind(this, &TForm1::SpeedButton13Click);
+  SpeedButton14.OnClick = Bind(this, &TForm1::SpeedButton14Click);
+  SpeedButton15.OnClick = Bind(this, &TForm1::SpeedButton15Click);
+  SpeedButton16.OnClick = Bind(this, &TForm1::SpeedButton16Click);
+}

@@ -1,0 +1,199 @@
+// The character choice: stepping through the portraits, confirming the player, the question
+// before giving up religion, and the plot shown afterwards.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "main_window_fixture.h"
+#include "platform/host.h"
+#include "state/game_state.h"
+#include "state/kinds.h"
+#include "state/land/terrain.h"
+#include "support/game_controls_probe.h"
+#include "ui/second_window/dialog_pages.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::string TempleQuestion =
+    "Vybral jste si, že budete ateista nebo bez vyznání. To bude mít za následek zbourání všech vašich "
+    "chrámů (dostanete pětinu peněz). Chcete to tak nechat?";
+
+std::string Plot(uint8_t Code) { return std::string(TileCount, static_cast<char>(Code)); }
+
+class CharacterPageTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    for (int N = 1; N <= 3; ++N) WriteFile("Bmp/Lidi/H" + std::to_string(N) + ".jpg");
+    WriteFile("Save/Workdir/Mapa1.sav", Plot(1));
+    EnterGameScreen();
+    State.CurrentPlot = State.PlotCount = 1;
+    State.PlayerPortraitCount = 3;
+    Second->GroupBox2.Show();
+    NewLogTexts();
+  }
+  // The page open while Script runs, as the callers open it.
+  void WhileOpen(std::function<void()> Script) {
+    Host.QueueModal([Script](TForm&) { Script(); });
+    ShowDialogPage(CharacterPage);
+  }
+  void Answer(const std::string& Name, const std::string& Company, int Religion) {
+    Second->Edit1.UserSetText(Name);
+    Second->Edit2.UserSetText(Company);
+    Second->ComboBox1.UserSelect(Religion);
+  }
+};
+
+struct TStepCase {
+  uint8_t From;
+  bool Backward;
+  uint8_t To;
+};
+
+TEST_F(CharacterPageTest, ThePortraitsGoRoundInARing) {
+  for (const TStepCase Case : {TStepCase{3, false, 1}, TStepCase{1, true, 3}, TStepCase{255, false, 1},
+                               TStepCase{2, true, 1}, TStepCase{1, false, 2}}) {
+    SCOPED_TRACE(std::to_string(Case.From) + (Case.Backward ? " <" : " >"));
+    State.ProfilePortrait = Case.From;
+    (Case.Backward ? Second->Button3 : Second->Button5).Click();
+    EXPECT_EQ(State.ProfilePortrait, Case.To);
+    EXPECT_EQ(Second->Imagecl.Picture(), "Bmp\\Lidi\\H" + std::to_string(Case.To) + ".jpg");
+    EXPECT_EQ(NewLogTexts(), Lines{"Náhrán další obrázek při výběru hráče"});
+  }
+}
+
+TEST_F(CharacterPageTest, AMissingPortraitIsLoggedAndKeepsThePicture) {
+  std::filesystem::remove(Folder.Path() / "Bmp/Lidi/H2.jpg");
+  State.ProfilePortrait = 1;
+  Second->Imagecl.LoadFromFile("Bmp\\Lidi\\H1.jpg");
+  Second->Button5.Click();
+  EXPECT_EQ(State.ProfilePortrait, 2);
+  EXPECT_EQ(Second->Imagecl.Picture(), "Bmp\\Lidi\\H1.jpg");
+  const Lines Log = NewLogTexts();
+  ASSERT_EQ(Log.size(), 1u);
+  EXPECT_EQ(Log[0].rfind("V aplikaci nastala chyba: ", 0), 0u) << Log[0];
+}
+
+TEST_F(CharacterPageTest, TheReligionsAreAllInTheList) {
+  EXPECT_EQ(Second->ComboBox1.Items().Count(), ReligionCount);
+  for (int Religion = 0; Religion < ReligionCount; ++Religion)
+    EXPECT_EQ(Second->ComboBox1.Items()[Religion], ReligionText[Religion]);
+  EXPECT_EQ(Second->ComboBox1.DropDownCount(), ReligionCount);
+}
+
+TEST_F(CharacterPageTest, ConfirmingANewPlayerStoresTheChoiceAndAsksForTheHouse) {
+  State.InitialBuildingsLeft = 5;
+  State.ProfilePortrait = 3;
+  WhileOpen([this] {
+    EXPECT_EQ(Form2->Caption(), "Výběr postavy");
+    EXPECT_EQ(Second->ActiveControl(), &Second->Edit1);
+    Answer("Bohouš", "Brumov", rlHindu);
+    Second->Button4.Click();
+    EXPECT_FALSE(Second->Visible());
+  });
+
+  EXPECT_EQ(State.PlayerName, "Bohouš");
+  EXPECT_EQ(State.CompanyName, "Brumov");
+  EXPECT_EQ(State.Religion, rlHindu);
+  EXPECT_EQ(State.PlayerPortrait, 3);
+  EXPECT_EQ(Form->StatusBar1.Panels(7).Text(), "Bohouš");
+  EXPECT_EQ(Form->StatusBar1.Panels(8).Text(), "Brumov");
+  EXPECT_EQ(Form->StatusBar1.Panels(9).Text(), "Hinduista");
+  EXPECT_TRUE(Host.Boxes.empty());
+  EXPECT_EQ(GameControlsOn(*Form), "hint popup A2 A4 A5 A6 A8");
+  EXPECT_EQ(Form->LabelHint.Caption(), "Klikněte na místo na mapě, kam chcete postavit váš dům");
+  const Lines Log = NewLogTexts();
+  EXPECT_EQ(Log.front(), "Formulář 2 nastaven");
+  EXPECT_EQ(Log[Log.size() - 2], "Potvrzen výběr hráče - jméno: Bohouš jméno společnosti: Brumov náboženství: Hinduista");
+  EXPECT_EQ(Log.back(), "Formulář 2 ukončen");
+}
+
+TEST_F(CharacterPageTest, AnHeirsConfirmationLeavesTheControlsAlone) {
+  State.InitialBuildingsLeft = 0;
+  const std::string Before = GameControlsOn(*Form);
+  WhileOpen([this] {
+    Answer("Syn", "Brumov", rlCatholic);
+    Second->Button4.Click();
+  });
+  EXPECT_EQ(State.PlayerName, "Syn");
+  EXPECT_EQ(GameControlsOn(*Form), Before);
+}
+
+TEST_F(CharacterPageTest, ThePageIsLeftOnlyThroughItsOwnButton) {
+  WhileOpen([this] {
+    EXPECT_FALSE(Second->Close());
+    EXPECT_TRUE(Second->Visible());
+    Second->Button4.Click();
+  });
+  EXPECT_FALSE(Second->Visible());
+}
+
+TEST_F(CharacterPageTest, ConfirmingWhilePlotTwoIsShownKeepsItsTerrainAndShowsPlotOne) {
+  WriteFile("Save/Workdir/Mapa2.sav", Plot(2));
+  State.PlotCount = 2;
+  State.CurrentPlot = 2;
+  State.TerrainMap.Fill(tcBurnt);
+  WhileOpen([this] { Second->Button4.Click(); });
+
+  EXPECT_EQ(Folder.ReadRaw("Save/Workdir/Mapa2.sav"), Plot(tcBurnt));
+  EXPECT_EQ(State.CurrentPlot, 1);
+  EXPECT_EQ(State.TerrainMap[1], 1);
+  EXPECT_EQ(State.TerrainMap[192], 1);
+}
+
+struct TReligionCase {
+  const char* Name;
+  uint8_t Previous;
+  bool HasBuildings;
+  uint8_t Chosen;
+  int Answer;  // 0: no question expected
+  bool Stored;
+};
+
+TEST_F(CharacterPageTest, GivingUpReligionWithBuildingsIsAskedFirst) {
+  const TReligionCase Cases[] = {
+      {"a new player becomes an atheist", rlNone, false, rlAtheist, 0, true},
+      {"a catholic with buildings becomes an atheist, no", rlCatholic, true, rlAtheist, IDNO, false},
+      {"a catholic with buildings becomes an atheist, yes", rlCatholic, true, rlAtheist, IDYES, true},
+      {"a pagan with buildings gives up religion, yes", rlPagan, true, rlNone, IDYES, true},
+      {"an atheist with buildings has no temples to lose", rlAtheist, true, rlNone, 0, true},
+      {"a catholic without buildings", rlCatholic, false, rlAtheist, 0, true},
+      {"a change between two religions", rlOrthodox, true, rlJewish, 0, true},
+  };
+  for (const TReligionCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    SetUp();
+    Host.Boxes.clear();
+    State.Religion = Case.Previous;
+    State.PlayerName = "Starý";
+    if (Case.HasBuildings) State.Buildings.Append(TBuilding{bkHouse, 100, 0, 0, 0, 40, 1, 0, 0});
+    if (Case.Answer) Host.QueueAnswer(Case.Answer);
+    bool LeftOpen = false;
+    WhileOpen([&] {
+      Answer("Nový", "Brumov", Case.Chosen);
+      Second->Button4.Click();
+      LeftOpen = Second->Visible();
+      if (LeftOpen) {
+        // The player thinks better of it and keeps a religion.
+        Second->ComboBox1.UserSelect(Case.Previous);
+        Second->Button4.Click();
+      }
+    });
+
+    ASSERT_EQ(Host.Boxes.size(), Case.Answer ? 1u : 0u);
+    if (Case.Answer) {
+      EXPECT_EQ(Host.Boxes[0].Text, TempleQuestion);
+      EXPECT_EQ(Host.Boxes[0].Caption, "Výběr hráče");
+      EXPECT_EQ(Host.Boxes[0].Flags, 36);
+    }
+    EXPECT_EQ(LeftOpen, !Case.Stored);
+    EXPECT_EQ(State.Religion, Case.Stored ? Case.Chosen : Case.Previous);
+    EXPECT_EQ(State.PlayerName, "Nový");
+  }
+}
+
+}  // namespace

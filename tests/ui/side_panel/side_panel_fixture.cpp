@@ -1,0 +1,68 @@
+#include "side_panel_fixture.h"
+
+#include "state/buildings/registry.h"
+#include "state/game_state.h"
+#include "state/kinds.h"
+
+const std::vector<std::string> SidePanelTest::PictureNames = {
+    "stav",     "pareni",    "zabitm",    "samec",     "samice",   "zabitv",   "postavit",  "bvelka",
+    "zatravnit", "odstrelit", "spalit",   "zavodnit",  "pes",      "jittam",   "vzitse",    "darekk",
+    "rozejitse", "rozvestse", "diten",    "svatbam",   "svatbas",  "svatbav",  "darekm",    "dareks",
+    "darekv",   "dite1",     "dite2",     "dite3",     "dite4",    "dite5",    "penizet",   "penizem",
+    "penizec",  "zu",        "pujcit",    "vratit",    "pujcitv",  "vratitv",  "delnik",    "elektr",
+    "vodar",    "veter",     "najmout",   "propustit", "propustitv", "pmin",   "pozemekk",  "pozemekp",
+    "darovat",  "noviny",    "jidlo",     "opravitvse", "statici",
+};
+
+void SidePanelTest::SetUp() {
+  MainWindowTest::SetUp();
+  EnterGameScreen();
+  for (const std::string& Name : PictureNames) WriteFile("Bmp/Menu/" + Name + ".bmp");
+  State.PriceIndex = 100;
+  State.Money = 100000;
+  State.Year = 1;
+  State.Season = ssSpring;
+  State.CurrentPlot = 1;
+  State.PlotCount = 1;
+  for (int Kind = 0; Kind < AnimalKindCount; ++Kind) {
+    State.AnimalMalePrice[Kind] = 5000 + 100 * Kind;
+    State.AnimalFemalePrice[Kind] = 1000 + 100 * Kind;
+    State.AnimalYoungPrice[Kind] = 500 + 10 * Kind;
+  }
+  for (int Kind = 0; Kind <= bkTemple; ++Kind) {
+    State.SmallBuildingPrice[Kind] = 10000 + 1000 * Kind;
+    State.LargeBuildingPrice[Kind] = 80000 + 1000 * Kind;
+  }
+  AddBuilding(bkHouse, 100, 0, 0, 0, 18, 1, 0);
+  NewLogTexts();
+  Host.Boxes.clear();
+}
+
+void SidePanelTest::Rebuild(int Tab) {
+  Form->TabControl1.SetTabIndex(Tab);
+  Form->TabControl1Change(&Form->TabControl1);
+}
+
+void SidePanelTest::AddWorkingBuilding(uint8_t Kind, uint16_t Free) {
+  AddBuilding(Kind, 100, 0, 0, 0, static_cast<uint8_t>(40 + State.Buildings.Count()), 1, Free);
+}
+
+std::string SidePanelTest::ButtonState(int N) {
+  const TSpeedButton& Button = *Form->SpeedButton(N);
+  std::string Text;
+  if (Button.Visible()) Text += "shown ";
+  if (Button.Enabled()) Text += "enabled ";
+  if (Button.Down()) Text += "down ";
+  Text += "g" + std::to_string(Button.GroupIndex()) + " '" + Button.Hint() + "' ";
+  const std::string& Glyph = Button.Glyph();
+  const size_t Slash = Glyph.rfind('\\');
+  Text += Glyph.substr(Slash == std::string::npos ? 0 : Slash + 1);
+  return Text;
+}
+
+std::vector<std::string> SidePanelTest::NewBoxes() {
+  std::vector<std::string> Lines;
+  for (const auto& Box : Host.Boxes) Lines.push_back(Box.Caption + ": " + Box.Text);
+  Host.Boxes.clear();
+  return Lines;
+}
