@@ -11,7 +11,7 @@
 #include "state/log.h"
 #include "state/land/map_command.h"
 #include "state/land/map_file.h"
-#include "ui/screen.h"
+#include "state/screen_door.h"
 
 namespace {
 

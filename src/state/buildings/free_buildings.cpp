@@ -10,7 +10,7 @@
 #include "state/log.h"
 #include "state/land/map_command.h"
 #include "state/economy/money.h"
-#include "ui/screen.h"
+#include "state/screen_door.h"
 
 namespace {
 

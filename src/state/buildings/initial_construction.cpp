@@ -9,7 +9,7 @@
 #include "state/log.h"
 #include "state/land/placement.h"
 #include "state/land/terrain.h"
-#include "ui/screen.h"
+#include "state/screen_door.h"
 
 namespace {
 

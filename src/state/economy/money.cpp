@@ -4,7 +4,7 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/log.h"
-#include "ui/screen.h"
+#include "state/screen_door.h"
 
 void AddMoney(uint8_t Kind, int64_t Amount) {
   if (Kind > mkOther) Kind = mkOther;

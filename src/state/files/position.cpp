@@ -15,7 +15,7 @@
 #include "state/files/save_progress.h"
 #include "state/files/state_files/state_files.h"
 #include "state/land/terrain.h"
-#include "ui/screen.h"
+#include "state/screen_door.h"
 
 namespace {
 

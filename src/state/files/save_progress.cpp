@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/screen.h"
+#include "state/screen_door.h"
 
 namespace {
 

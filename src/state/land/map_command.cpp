@@ -5,7 +5,7 @@
 #include "state/game_state.h"
 #include "state/log.h"
 #include "state/land/map_command_parts.h"
-#include "ui/screen.h"
+#include "state/screen_door.h"
 
 void RefuseTerrain(const std::string& Text, int Flags) {
   Application->MessageBox(Text, "Terén", Flags);

@@ -7,7 +7,7 @@
 #include "state/game_state.h"
 #include "state/log.h"
 #include "state/land/terrain.h"
-#include "ui/screen.h"
+#include "state/screen_door.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "state/kinds.h"
 #include "state/economy/money.h"
 #include "turn/frame/phases.h"
-#include "ui/screen.h"
+#include "state/screen_door.h"
 
 void ChargeBankInterest() {
   if (State.Season == ssSpring) AddMoney(mkOther, -(State.Debt * State.InterestRate / 100));

@@ -10,7 +10,7 @@
 #include "state/economy/money.h"
 #include "turn/frame/phases.h"
 #include "turn/frame/boxes.h"
-#include "ui/screen.h"
+#include "state/screen_door.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "state/kinds.h"
 #include "state/economy/price_index.h"
 #include "turn/frame/phases.h"
-#include "ui/screen.h"
+#include "state/screen_door.h"
 
 namespace {
 

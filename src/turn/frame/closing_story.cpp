@@ -8,7 +8,7 @@
 #include "turn/frame/game_contacts.h"
 #include "turn/frame/phases.h"
 #include "turn/frame/boxes.h"
-#include "ui/screen.h"
+#include "state/screen_door.h"
 
 namespace {
 

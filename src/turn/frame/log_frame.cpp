@@ -6,23 +6,7 @@
 #include "state/kinds.h"
 #include "state/log.h"
 #include "turn/frame/phases.h"
-#include "ui/main_window/form1.h"
-#include "ui/screen.h"
-
-namespace {
-
-// A birth during the turn shows the child-name box: nothing else goes on until the child is
-// named, and naming it undoes exactly this.
-void LockGameWhileChildIsNamed() {
-  TGroupBox* NameBox = Form1->GroupBox(11);
-  if (!NameBox || !NameBox->Visible()) return;
-  if (TImage* PartnerPicture = Form1->FindComponentAs<TImage>("Imagem")) PartnerPicture->Hide();
-  if (TEdit* NameField = Form1->FindComponentAs<TEdit>("Edit1")) NameField->SetFocus();
-  Form1->PopupMenu1.SetAutoPopup(false);
-  for (int Action : {1, 3, 4, 5, 6, 8}) Form1->A(Action)->SetEnabled(false);
-}
-
-}  // namespace
+#include "state/screen_door.h"
 
 void WriteQuarterLogHeader() {
   WriteLog("");

@@ -3,7 +3,7 @@
 
 #include "turn/frame/phases.h"
 #include "turn/frame/guard.h"
-#include "ui/main_window/form1.h"
+#include "turn/frame/quarter_turn.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ constexpr std::array<TPhase, 36> QuarterPhases = {
 
 }  // namespace
 
-void TForm1::A1Execute(TObject*) {
+void RunQuarterTurn() {
   if (!GameIsRunning() || TurnIsRunning()) return;
   TRunningTurn Turn;
   for (TPhase Phase : QuarterPhases) {

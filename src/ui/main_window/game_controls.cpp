@@ -84,3 +84,13 @@ void EndPlacementPrompts() {
   State.MapCommand = mcNone;
   State.InitialBuildingsLeft = 0;
 }
+
+void LockGameWhileChildIsNamed() {
+  if (!Form1) return;
+  TGroupBox* NameBox = Form1->GroupBox(11);
+  if (!NameBox || !NameBox->Visible()) return;
+  if (TImage* PartnerPicture = Form1->FindComponentAs<TImage>("Imagem")) PartnerPicture->Hide();
+  if (TEdit* NameField = Form1->FindComponentAs<TEdit>("Edit1")) NameField->SetFocus();
+  Form1->PopupMenu1.SetAutoPopup(false);
+  for (int Action : {1, 3, 4, 5, 6, 8}) Form1->A(Action)->SetEnabled(false);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The narrow door through which rules reach the screen. Without a main window (rule tests) there
+// is no screen: the calls then change nothing but the game state they name.
+#include <cstdint>
+#include <string>
+
+// The ten panels of the status bar.
+enum TStatusPanelIndex {
+  spYear, spSeason, spMoney, spCompanyValue, spLivingStandard, spPlots, spFood, spPlayerName,
+  spCompanyName, spReligion
+};
+
+// Status panels, map, the A2 action and the side panel brought up to date after a change of state.
+void RefreshScreen();
+// The whole map view redrawn from TerrainMap and Buildings (TForm1::ReDraw).
+void ReDrawMap();
+// Text of one of the ten status-bar panels (0..9).
+void ShowStatusPanel(int Panel, const std::string& Text);
+// Panel spPlots: CurrentPlot + "/" + PlotCount.
+void ShowPlotsPanel();
+// Position of the save page's progress bar.
+void SetSaveProgress(int Position);
+// Ends a lost game: the game-over box, music stopped, building list released, menu after the
+// game-over screen. The caller returns at once afterwards.
+void ShowGameOver();
+
+// The prompt modes of placing buildings by map clicks: the starting buildings of a new game and
+// the gift buildings of the events. While one is open the prompt line above the map tells what
+// to do and the controls that could disturb it are switched off.
+
+// The side panel takes input (it is switched off while buildings wait to be placed). There is no
+// side panel without a main window.
+bool SidePanelEnabled();
+// The prompt line shown with Caption, or hidden.
+void ShowPlacementPrompt(const std::string& Caption);
+void HidePlacementPrompt();
+// The last starting building stands: side panel, turn and saving back on, the map popup attached
+// and the first tab selected.
+void HandOverGameControls();
+// A gift waits in MapCommand (29..76): the placement prompt, with everything but the map switched
+// off. EnableGameControls is its exact reverse.
+void BeginFreeBuildingPlacement();
+void EnableGameControls();
+// The map popup's connect-all run on SelectedBuilding: electricity, water and staff.
+void ConnectSelectedBuildingToAll();
+// A birth during the turn shows the child-name box: nothing else goes on until the child is
+// named, and naming it undoes exactly this.
+void LockGameWhileChildIsNamed();
+
+// The pages of the second window (ShowDialogPage's argument).
+inline constexpr int NewspaperPage = 1, CharacterPage = 2, SavePage = 3, SettingsPage = 4;
+
+// Shows one page of the second window modally and returns when the page is left. Without a second
+// window (rule tests) nothing is shown.
+void ShowDialogPage(int Page);
+
+// A new newspaper item of Topic (0..4) told to the player as the setting NewsNotice says: a box,
+// the news sound, or the newspaper opened on that topic.
+void AnnounceNews(uint8_t Topic);
