@@ -6,7 +6,7 @@
 #include "platform/files.h"
 #include "platform/host.h"
 #include "ui/main_window/form1.h"
-#include "ui/side_panel/popularity.h"
+#include "state/family/popularity.h"
 #include "ui/side_panel/tabs.h"
 
 namespace {

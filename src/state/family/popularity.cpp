@@ -1,4 +1,6 @@
-#include "ui/side_panel/popularity.h"
+#include "state/family/popularity.h"
+
+#include <algorithm>
 
 #include "state/game_state.h"
 #include "state/kinds.h"
@@ -16,3 +18,11 @@ void ClampPopularities() {
   for (int Party = ptGovernment; Party < PartyCount; ++Party)
     if (State.PartyExists[Party] == 1) State.PartyPopularity[Party] = ClampedPopularity(State.PartyPopularity[Party]);
 }
+
+int PopularityValue(uint8_t Value) { return Value > 240 ? Value - 256 : Value; }
+
+uint8_t ChangedPopularity(uint8_t Value, int Delta) {
+  return static_cast<uint8_t>(std::clamp(PopularityValue(Value) + Delta, 0, 10));
+}
+
+void ChangePopularity(uint8_t& Value, int Delta) { Value = ChangedPopularity(Value, Delta); }
