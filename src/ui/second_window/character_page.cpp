@@ -8,6 +8,7 @@
 #include "state/log.h"
 #include "state/land/map_file.h"
 #include "state/portraits.h"
+#include "state/buildings/temple_demolition.h"
 #include "ui/second_window/dialog_pages.h"
 #include "ui/second_window/form2.h"
 #include "ui/screen.h"
@@ -33,11 +34,6 @@ bool TemplesMayGo(uint8_t NewReligion) {
              "vašich chrámů (dostanete pětinu peněz). Chcete to tak nechat?",
              "Výběr hráče", MB_YESNO + MB_ICONQUESTION) == IDYES;
 }
-
-// Every temple taken down from the last building to the first, a fifth of its price booked back.
-// The demolition needs DestroyBuilding (its messages and bookings), which comes with the building
-// loss; until then no temple is taken down here.
-void DemolishTemplesOfGivenUpReligion() {}
 
 // The plot on screen keeps its terrain, and plot 1 is shown.
 void ShowFirstPlot() {
