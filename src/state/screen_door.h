@@ -43,6 +43,9 @@ void BeginFreeBuildingPlacement();
 void EnableGameControls();
 // The map popup's connect-all run on SelectedBuilding: electricity, water and staff.
 void ConnectSelectedBuildingToAll();
+// The animals tab set as the loss of an animal building leaves it before the kill: tab 0,
+// SpinEdit1 := Count and RadioGroup1 := Kind (0..5), their own change handlers run.
+void ShowAdultsToKill(uint8_t Kind, int32_t Count);
 // A birth during the turn shows the child-name box: nothing else goes on until the child is
 // named, and naming it undoes exactly this.
 void LockGameWhileChildIsNamed();

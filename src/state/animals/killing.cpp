@@ -43,7 +43,7 @@ void LoseExpectedYoung(const TAnimalHerd& Herd, const TSlaughterRule& Rule, int 
 
 int32_t FoodPerAdult(uint8_t Kind) { return SlaughterRuleOf(Kind).Food; }
 
-TAdultSlaughter KillAdultAnimals(uint8_t Kind, int32_t Count) {
+TAdultSlaughter KillAdultAnimals(uint8_t Kind, int32_t Count, int32_t PlacesTo) {
   const TSlaughterRule& Rule = SlaughterRuleOf(Kind);
   const TAnimalHerd Herd = HerdOf(Kind);
   const int LastAge = static_cast<int>(Herd.Males.size()) - 1;
@@ -67,7 +67,7 @@ TAdultSlaughter KillAdultAnimals(uint8_t Kind, int32_t Count) {
     State.Food += Rule.Food;
     ++Result.Killed;
   }
-  GivePlacesBack(Kind, Result.Killed);
+  GivePlacesBack(Kind, Result.Killed, PlacesTo);
   return Result;
 }
 
@@ -97,10 +97,10 @@ int64_t TakePlaces(uint8_t Kind, int64_t Count) {
   return Unplaced;
 }
 
-void GivePlacesBack(uint8_t Kind, int64_t Count) {
+void GivePlacesBack(uint8_t Kind, int64_t Count, int32_t OnlyIndex) {
   do {
     const int64_t Portion = std::clamp<int64_t>(Count, 0, MaxPlacesPerCall);
-    IncreaseFreeCapacity(Kind, static_cast<uint16_t>(Portion), -1);
+    IncreaseFreeCapacity(Kind, static_cast<uint16_t>(Portion), OnlyIndex);
     Count -= Portion;
   } while (Count > 0);
 }

@@ -14,14 +14,14 @@ struct TAdultSlaughter {
 };
 // Kills up to Count animals, youngest class first and males before females within a class:
 // food for each, the list price off CompanyValue, the expected young of a pregnant female lost,
-// and the places of the animals killed given back.
-TAdultSlaughter KillAdultAnimals(uint8_t Kind, int32_t Count);
+// and the places of the animals killed given back (to PlacesTo alone unless it is -1).
+TAdultSlaughter KillAdultAnimals(uint8_t Kind, int32_t Count, int32_t PlacesTo = -1);
 // Kills every adult of the kind (the young counters stay): food, places, CompanyValue, and for
 // cows, goats and pigs no young expected any more.
 void KillWholeHerd(uint8_t Kind);
 
 // Places taken and given back in the 16-bit portions the capacity routines accept, with one
 // call even for none so that the capacity log reads the same. TakePlaces returns how many of
-// Count found no place.
+// Count found no place. GivePlacesBack gives them to OnlyIndex alone unless it is -1.
 int64_t TakePlaces(uint8_t Kind, int64_t Count);
-void GivePlacesBack(uint8_t Kind, int64_t Count);
+void GivePlacesBack(uint8_t Kind, int64_t Count, int32_t OnlyIndex = -1);

@@ -5,6 +5,7 @@
 
 #include "platform/rtl.h"
 #include "state/animals/herd.h"
+#include "state/animals/killing.h"
 #include "state/buildings/capacity.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
@@ -48,6 +49,9 @@ uint16_t RemoveFemaleAnimals(uint8_t Kind, uint16_t Count) {
     }
     Removed = static_cast<uint16_t>(Count - Rest);
     State.CompanyValue -= static_cast<int64_t>(Removed) * State.AnimalFemalePrice[Kind];
+    // The places go back, or they would stay taken for good and a later loss of the building
+    // would kill animals that live elsewhere.
+    GivePlacesBack(Kind, Removed);
   }
   WriteLog("Bylo požadováno zabití " + IntToStr(Count) + " zvířat typu " + IntToStr(Kind) +
            ", potrvzeno " + IntToStr(Removed));

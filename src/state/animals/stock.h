@@ -6,6 +6,6 @@
 // Adds up to Count females of age 0 of the animal kind, as many as there are free places in its
 // working buildings; returns how many were added (0 for a kind above 5).
 uint16_t AddFemaleAnimals(uint8_t Kind, uint16_t Count);
-// Removes up to Count females, the oldest first; returns how many were removed. Their places
-// stay occupied: the callers do not give them back either.
+// Removes up to Count females, the oldest first, and gives their places back to the kind's
+// buildings; returns how many were removed. The callers give no places back themselves.
 uint16_t RemoveFemaleAnimals(uint8_t Kind, uint16_t Count);

@@ -6,6 +6,7 @@
 
 #include "platform/host.h"
 #include "platform/rtl.h"
+#include "state/animals/adult_killing.h"
 #include "state/animals/killing.h"
 #include "state/buildings/capacity.h"
 #include "state/game_state.h"
@@ -91,20 +92,6 @@ void BuyFemales(uint8_t Kind, int32_t Asked) {
   RefreshScreen();
 }
 
-void KillAdults(uint8_t Kind, int32_t Asked) {
-  if (Asked >= 1) {
-    WriteLog("Chtěl si zabít " + IntToStr(Asked) + " zvířat typu " + IntToStr(Kind));
-    if (KillAdultAnimals(Kind, Asked).FewerThanAsked)
-      Application->MessageBox("Bylo nastaveno více kusů zvířat, než máte. Proces zabíjení se ukončuje!.",
-                              "Zabití dospělých", MB_ICONWARNING);
-  } else {
-    WriteLog("Chtěl si možná zabít všechna zvířata typu " + IntToStr(Kind));
-    if (Application->MessageBox(AnimalTabRules(Kind).KillAllQuestion, "Zabití dospělých", MB_YESNO + MB_ICONQUESTION) == IDYES)
-      KillWholeHerd(Kind);
-  }
-  RefreshScreen();
-}
-
 }  // namespace
 
 void RunAnimalsTabButton(TForm1& Form, int Button, TObject*) {
@@ -123,4 +110,11 @@ void RunAnimalsTabButton(TForm1& Form, int Button, TObject*) {
     case 16: ToggleLargeSize(Form); break;
     default: break;
   }
+}
+
+void ShowAdultsToKill(uint8_t Kind, int32_t Count) {
+  if (!Form1) return;
+  Form1->TabControl1.SetTabIndex(0);
+  Form1->SpinEdit1.SetValue(Count);
+  Form1->RadioGroup1.SetItemIndex(Kind);
 }

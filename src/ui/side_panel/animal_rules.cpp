@@ -19,18 +19,12 @@ int64_t HenLitter(int64_t S) { return (Random(6) + 10) * (S / 4); }
 int64_t RabbitLitter(int64_t S) { return (Random(6) + 10) * (S / 3); }
 
 constexpr std::array<TAnimalTabRules, AnimalKindCount> Rules{{
-    {"5/50ks", 3, 3, ssSummer, ssWinter, 10, "telat",
-     "Opravdu chcete zabít všechny býky, krávy a tím i nenarozená telata?", CowLitter},
-    {"6/60ks", 3, 2, ssWinter, ssAutumn, 10, "kůzlat",
-     "Opravdu chcete zabít všechny kozly, kozy a tím i nenarozená kůzlata?", GoatLitter},
-    {"5/50ks", 2, 2, ssWinter, ssAutumn, 10, "selat",
-     "Opravdu chcete zabít všechny prasata, bachyně a tím i nenarozená selata?", PigLitter},
-    {"40/400ks", 2, 2, ssSpring, ssAutumn, 1, "housat", "Opravdu chcete zabít všechny housery a husy?",
-     GooseLitter},
-    {"50/500ks", 1, 1, ssSpring, ssSummer, 1, "kuřat", "Opravdu chcete zabít všechny kohouty a slepice?",
-     HenLitter},
-    {"50/500ks", 1, 1, ssSpring, ssAutumn, 1, "králíčků", "Opravdu chcete zabít všechny samce i samice králíka?",
-     RabbitLitter},
+    {"5/50ks", 3, 3, ssSummer, ssWinter, 10, "telat", CowLitter},
+    {"6/60ks", 3, 2, ssWinter, ssAutumn, 10, "kůzlat", GoatLitter},
+    {"5/50ks", 2, 2, ssWinter, ssAutumn, 10, "selat", PigLitter},
+    {"40/400ks", 2, 2, ssSpring, ssAutumn, 1, "housat", GooseLitter},
+    {"50/500ks", 1, 1, ssSpring, ssSummer, 1, "kuřat", HenLitter},
+    {"50/500ks", 1, 1, ssSpring, ssAutumn, 1, "králíčků", RabbitLitter},
 }};
 
 }  // namespace

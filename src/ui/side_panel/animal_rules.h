@@ -12,7 +12,6 @@ struct TAnimalTabRules {
   uint8_t KillYoungSeason;
   int32_t FoodPerYoung;
   const char* YoungNoun;      // "telat": the young in the texts
-  const char* KillAllQuestion;
   // The litter of S females of mating age; draws Random as the kind needs.
   int64_t (*Litter)(int64_t Females);
 };

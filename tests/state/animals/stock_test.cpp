@@ -73,7 +73,7 @@ TEST_F(AnimalStockTest, FemalesAreRemovedFromTheOldestDown) {
 
     EXPECT_EQ(State.CowFemales.Items, Case.CowsAfter);
     EXPECT_EQ(State.CompanyValue, 100000 - Case.Removed * 4000);
-    EXPECT_EQ(State.Buildings.Last().FreePlaces, 0);  // the places stay taken
+    EXPECT_EQ(State.Buildings.Last().FreePlaces, Case.Removed);  // their places are free again
     EXPECT_EQ(NewLogTexts().back(), "Bylo požadováno zabití " + std::to_string(Case.Count) +
                                         " zvířat typu 0, potrvzeno " +
                                         std::to_string(Case.Removed));

@@ -1,16 +1,17 @@
 // Emptying a building: its animals, residents or consumers move to the other working buildings
 // of its kind; the consumers of a power station or waterworks that find no other station are
 // supplied by bought electricity or water.
+#include "state/buildings/emptying.h"
+
 #include <algorithm>
 #include <cstdint>
 
+#include "state/buildings/building_state.h"
 #include "state/buildings/capacity.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/log.h"
-#include "ui/map_popup/building_state.h"
-#include "ui/main_window/form1.h"
-#include "ui/screen.h"
+#include "state/screen_door.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void EmptyBuilding(int32_t Index) {
 
 }  // namespace
 
-void TForm1::PMV2Click(TObject*) {
+void EmptySelectedBuilding() {
   if (!SelectedBuildingRecord()) return;
   EmptyBuilding(State.SelectedBuilding);
   WriteLog("Byla snaha vyprázdnit budovu");

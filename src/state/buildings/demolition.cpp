@@ -1,16 +1,16 @@
-// Demolishing a building: a fifth of its price comes back and its value leaves the company.
+#include "state/buildings/demolition.h"
+
 #include <cstdint>
 
+#include "state/buildings/building_state.h"
 #include "state/buildings/registry.h"
+#include "state/economy/money.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
-#include "state/economy/money.h"
-#include "ui/map_popup/building_state.h"
-#include "ui/main_window/form1.h"
-#include "ui/screen.h"
+#include "state/screen_door.h"
 
 // The ground under the building stays as it is.
-void TForm1::PMBClick(TObject*) {
+void DemolishSelectedBuilding() {
   const TBuilding* Building = SelectedBuildingRecord();
   if (!Building) return;
   const uint8_t Kind = Building->Kind;
