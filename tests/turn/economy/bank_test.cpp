@@ -240,7 +240,7 @@ TEST_F(BankTest, WhenTheBankRefusesThePlayerIsBankruptAndTheGameEnds) {
 
 TEST_F(BankTest, SpringInterestCanBankruptTheFarmInTheSameTurnWhichThenEndsAtOnce) {
   State.Season = ssWinter;
-  State.Money = 20000;  // 10500 after the quarter's costs, then 20000 interest
+  State.Money = 20000;  // 5232 after the quarter's costs and the animal year, then 20000 interest
   State.Debt = 200000;
   State.CompanyValue = 200820;
   Window.A2.SetEnabled(true);  // a refresh would switch it off with one plot
@@ -259,7 +259,7 @@ TEST_F(BankTest, SpringInterestCanBankruptTheFarmInTheSameTurnWhichThenEndsAtOnc
   EXPECT_TRUE(Window.A2.Enabled());
   EXPECT_EQ(Window.StatusBar1.Panels(3).Text(), "before");
   EXPECT_EQ(State.ScreenStage, 6);
-  EXPECT_EQ(State.Money, -9500);
+  EXPECT_EQ(State.Money, -14768);
 }
 
 }  // namespace

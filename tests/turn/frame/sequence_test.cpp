@@ -22,9 +22,9 @@ size_t CountOf(const std::vector<std::string>& Lines, const std::string& Line) {
 }
 
 TEST_F(TurnSequenceTest, ATurnClosesWithTheFigures) {
-  RunTurn();
+  RunTurn();  // the player eats 50 units of food, the worker 15
   const std::vector<std::string> Log = NewLogTexts();
-  const std::vector<std::string> Footer = {"Stav peněz: 90500 Kč", "Stav jídla: 500 ks", "Hodnota podniku: 200820 Kč",
+  const std::vector<std::string> Footer = {"Stav peněz: 90500 Kč", "Stav jídla: 435 ks", "Hodnota podniku: 200820 Kč",
                                            "KONEC ZÁPISU Z PŘECHODU ČTVRTLETÍ"};
   const auto Start = std::find(Log.begin(), Log.end(), Footer[0]);
   ASSERT_NE(Start, Log.end());
