@@ -196,4 +196,43 @@ TEST_F(CharacterPageTest, GivingUpReligionWithBuildingsIsAskedFirst) {
   }
 }
 
+// Two temples on two plots, at different places of the list: both fall with their messages, each
+// brings back a fifth of its price, and their value leaves the company.
+TEST_F(CharacterPageTest, AnAtheistTakesDownEveryTempleForAFifthOfItsPrice) {
+  WriteFile("Save/Workdir/Mapa2.sav", Plot(2));
+  State.PlotCount = 2;
+  State.SmallBuildingPrice[bkTemple] = 500000;
+  State.LargeBuildingPrice[bkTemple] = 4000000;
+  State.Religion = rlCatholic;
+  State.Money = 1000000;
+  State.CompanyValue = 6000000;
+  State.Buildings.Append(TBuilding{bkHouse, 100, 0, 0, 0, 18, 1, 0, 0});
+  State.Buildings.Append(TBuilding{bkTemple, 40, 0, 0, 0, 70, 2, 0, 0});
+  State.Buildings.Append(TBuilding{bkWarehouse, 40, 0, 0, 0, 60, 1, 0, 1000});
+  State.Buildings.Append(TBuilding{bkLargeTemple, 40, 0, 0, 0, 100, 1, 0, 0});
+  Host.QueueAnswer(IDYES);
+  WhileOpen([this] {
+    Answer("Nový", "Brumov", rlAtheist);
+    Second->Button4.Click();
+  });
+
+  ASSERT_EQ(State.Buildings.Count(), 2);
+  EXPECT_EQ(State.Buildings[0].Kind, bkHouse);
+  EXPECT_EQ(State.Buildings[1].Kind, bkWarehouse);
+  EXPECT_EQ(State.Money, 1000000 + 100000 + 800000);
+  EXPECT_EQ(State.TotalByKind[mkDwellings], 900000);
+  EXPECT_EQ(State.CompanyValue, 6000000 - 500000 - 4000000);
+  std::vector<std::string> Boxes;
+  for (const TMessageBoxRecord& Box : Host.Boxes) Boxes.push_back(Box.Text);
+  const std::string Escape = "Všichni zaměstnanci stačili uniknout, takže nikdo nepřišel o život";
+  EXPECT_EQ(Boxes, (Lines{TempleQuestion, "Jelikož ses o něj nestaral, spadl ti velký chrám.", Escape,
+                          "Jelikož ses o něj nestaral, spadl ti malý chrám.", Escape}));
+  // The last loss is shown: the small temple's plot, with the large one's rubble kept on plot 1.
+  EXPECT_EQ(State.CurrentPlot, 2);
+  EXPECT_TRUE(IsBurnt(State.TerrainMap[70]));
+  const std::string First = Folder.ReadRaw("Save/Workdir/Mapa1.sav");
+  for (const int Tile : {83, 84, 85, 99, 100, 101, 115, 116, 117}) EXPECT_TRUE(IsBurnt(First[Tile - 1]));
+  EXPECT_FALSE(IsBurnt(First[59]));
+}
+
 }  // namespace
