@@ -1,11 +1,15 @@
 // A whole game of quarter turns, from a new game to the end in year 50 (at most 200 quarters),
-// with the player answering every box; reported as time per turn.
+// with the player answering every box; reported as time per turn, on the new game's farm and on
+// a large one.
 #include <benchmark/benchmark.h>
 
 #include "platform/rtl.h"
 #include "platform/scripted_host.h"
 #include "state/config.h"
+#include "state/buildings/registry.h"
 #include "state/game_state.h"
+#include "state/kinds.h"
+#include "state/land/map_file.h"
 #include "support/fixed_clock.h"
 #include "support/log_reader.h"
 #include "support/temp_program_dir.h"
@@ -40,7 +44,28 @@ void SetUpLongGame() {
   Config.ShowMinorEvents = 1;
 }
 
-void BM_WholeGameOfQuarterTurns(benchmark::State& Bench) {
+// Some sixty buildings over three plots, worn from uneven stabilities: as the years go by they
+// fall with their messages, rubble and plot switches, and the dormitories and the house are
+// repaired. The new game's five stand on plot 1; the rest are empty, on inner tiles.
+void SetUpLargeFarm() {
+  SetUpLongGame();
+  State.PlotCount = 3;
+  for (uint8_t Plot = 2; Plot <= 3; ++Plot) SaveMapFile(WorkingMapFileName(Plot), false);
+  int Made = 0;
+  for (uint8_t Plot = 1; Plot <= 3; ++Plot)
+    for (int Row = Plot == 1 ? 4 : 1; Row <= 10; Row += 3)
+      for (int Column = 1; Column <= 13; Column += 3, ++Made) {
+        const uint8_t Small = static_cast<uint8_t>(Made % 12);
+        const uint8_t Kind = Made % 3 == 0 ? Small + LargeKindOffset : Small;
+        const int32_t Places = SmallCapacity(Kind) * (IsLargeKind(Kind) ? LargeCapacityFactor : 1);
+        AddBuilding(Kind, static_cast<uint8_t>(10 + Made * 37 % 90), 0, 0, 0, static_cast<uint8_t>(Row * 16 + Column + 1),
+                    Plot, static_cast<uint16_t>(Places));
+      }
+}
+
+using TFarmSetUp = void (*)();
+
+void RunWholeGames(benchmark::State& Bench, TFarmSetUp SetUpFarm) {
   TTempProgramDir ProgramDir;
   TFixedClock Clock;
   TAgreeingHost Host;
@@ -51,7 +76,7 @@ void BM_WholeGameOfQuarterTurns(benchmark::State& Bench) {
   for (auto _ : Bench) {
     Bench.PauseTiming();
     ClearLog();
-    SetUpLongGame();
+    SetUpFarm();
     ShowGameScreen(Window);
     RandSeed = 4242;
     Bench.ResumeTiming();
@@ -65,6 +90,10 @@ void BM_WholeGameOfQuarterTurns(benchmark::State& Bench) {
   Config = TConfig{};
 }
 
+void BM_WholeGameOfQuarterTurns(benchmark::State& Bench) { RunWholeGames(Bench, SetUpLongGame); }
+void BM_WholeGameOnALargeFarm(benchmark::State& Bench) { RunWholeGames(Bench, SetUpLargeFarm); }
+
 }  // namespace
 
 BENCHMARK(BM_WholeGameOfQuarterTurns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeGameOnALargeFarm)->Unit(benchmark::kMillisecond);

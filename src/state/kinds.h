@@ -78,6 +78,8 @@ inline constexpr uint8_t LargeKindOffset = 12;
 inline constexpr int LargeCapacityFactor = 10;
 inline bool IsSmallKind(uint8_t Kind) { return Kind <= bkTemple; }
 inline bool IsLargeKind(uint8_t Kind) { return Kind >= bkLargeCowBarn && Kind <= bkLargeTemple; }
+// The small kind of a large kind; every other kind is itself.
+inline uint8_t SmallKindOf(uint8_t Kind) { return IsLargeKind(Kind) ? Kind - LargeKindOffset : Kind; }
 // Places of one small building of the kind; large kinds give their small kind's value, the
 // cottage, the house and unknown kinds 0.
 int32_t SmallCapacity(uint8_t Kind);

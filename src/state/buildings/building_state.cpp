@@ -13,10 +13,7 @@ bool IsBuildingInState(uint8_t Which, int32_t Index) {
     case bsElectricityConnected: return Needs.Electricity > Building.ElectricityNeeded;
     case bsWaterConnected: return Needs.Water > Building.WaterNeeded;
     case bsStaffAssigned: return Needs.Staff > Building.StaffNeeded;
-    case bsEmpty: {
-      const int32_t Size = IsLargeKind(Building.Kind) ? LargeCapacityFactor : 1;
-      return GetMaxCapacity(Building.Kind) * Size == Building.FreePlaces;
-    }
+    case bsEmpty: return BuildingPlaces(Building.Kind) == Building.FreePlaces;
     default: return false;
   }
 }

@@ -27,6 +27,8 @@ int32_t GetMaxCapacity(uint8_t Kind) {
   return SmallCapacity(Kind);
 }
 
+int32_t BuildingPlaces(uint8_t Kind) { return GetMaxCapacity(Kind) * (IsLargeKind(Kind) ? LargeCapacityFactor : 1); }
+
 int32_t GetFreeCapacity(uint8_t Kind) {
   int32_t Free = 0;
   ForEachWorking(Kind, [&](int32_t, TBuilding& Building) {

@@ -6,6 +6,8 @@
 
 // Places of one building of the kind (a large building holds ten times this).
 int32_t GetMaxCapacity(uint8_t Kind);
+// Places of one building of exactly this kind, small or large.
+int32_t BuildingPlaces(uint8_t Kind);
 int32_t GetFreeCapacity(uint8_t Kind);
 // Occupies up to Count places, skipping ExceptIndex (-1: none); returns how many found no place.
 uint16_t ReduceFreeCapacity(uint8_t Kind, uint16_t Count, int32_t ExceptIndex);

@@ -28,7 +28,7 @@ bool IsRepairedInstead(uint8_t Kind) { return Kind == bkDormitory || Kind == bkL
 int64_t RepairCost(uint8_t Kind) { return int64_t{State.PriceIndex} * (Kind == bkDormitory ? 1000 : 9000); }
 
 bool HasFeminineName(uint8_t Kind) {
-  const uint8_t Small = IsLargeKind(Kind) ? Kind - LargeKindOffset : Kind;
+  const uint8_t Small = SmallKindOf(Kind);
   return Small >= bkRabbitHutch && Small <= bkVetStation;
 }
 
@@ -61,14 +61,14 @@ void Inform(const std::string& Text, const std::string& Title) {
 void KillAnimalsInside(uint16_t Index, const std::string& Title) {
   const TBuilding& Building = State.Buildings[Index];
   const uint8_t Kind = Building.Kind;
-  const int32_t Places = GetMaxCapacity(Kind) * (IsLargeKind(Kind) ? LargeCapacityFactor : 1);
+  const int32_t Places = BuildingPlaces(Kind);
   if (Places <= Building.FreePlaces) {
     Inform("Naštěstí tam nebyla žádná zvířata.", Title);
     return;
   }
   const int32_t Dead = Places - Building.FreePlaces;
   Inform("Zemřelo " + IntToStr(Dead) + " zvířat. Dostal si z nich ale nějaké jídlo.", Title);
-  const uint8_t AnimalKind = IsLargeKind(Kind) ? Kind - LargeKindOffset : Kind;
+  const uint8_t AnimalKind = SmallKindOf(Kind);
   ShowAdultsToKill(AnimalKind, Dead);
   KillAdults(AnimalKind, Dead, Index);
 }
@@ -110,18 +110,15 @@ void DestroyBuilding(uint16_t Index, uint8_t Cause) {
     DemolishSelectedBuilding();
     return;
   }
-  const bool Known = IsSmallKind(Kind) || IsLargeKind(Kind);
-  const uint8_t Small = IsLargeKind(Kind) ? Kind - LargeKindOffset : Kind;
-  if (Known && Small <= bkRabbitHutch) KillAnimalsInside(Index, Title);
-  if (Known && (Small == bkPowerStation || Small == bkWaterworks)) {
-    State.SelectedBuilding = Index;
-    EmptySelectedBuilding();
-  }
+  const uint8_t Small = SmallKindOf(Kind);
+  if (Small <= bkRabbitHutch) KillAnimalsInside(Index, Title);
+  if (Small == bkPowerStation || Small == bkWaterworks) EmptySelectedBuilding();
+  // The boxes above let the player's clicks through; the commands below work on this building.
   State.SelectedBuilding = Index;
   DisconnectEverything(Index);
   if (Building.Plot != State.CurrentPlot) SwitchToPlot(Building.Plot);
   LeaveRubble(Building);
   // The demolition's refund is taken back first: a lost building brings no money.
-  if (Known) AddMoney(mkDwellings, -(BuildingListPrice(Kind) / 5));
+  if (IsSmallKind(Kind) || IsLargeKind(Kind)) AddMoney(mkDwellings, -(BuildingListPrice(Kind) / 5));
   DemolishSelectedBuilding();
 }

@@ -45,9 +45,9 @@ void BuyForRemainingConsumers(TBuilding& Station, uint8_t SmallKind, int32_t Ful
 void EmptyBuilding(int32_t Index) {
   const uint8_t Kind = State.Buildings[Index].Kind;
   if (!IsSmallKind(Kind) && !IsLargeKind(Kind)) return;
-  const uint8_t SmallKind = IsLargeKind(Kind) ? Kind - LargeKindOffset : Kind;
+  const uint8_t SmallKind = SmallKindOf(Kind);
   if (!HoldsOccupants(SmallKind)) return;
-  const int32_t FullPlaces = GetMaxCapacity(Kind) * (IsLargeKind(Kind) ? LargeCapacityFactor : 1);
+  const int32_t FullPlaces = BuildingPlaces(Kind);
   MoveOccupantsToOthers(Index, SmallKind, FullPlaces);
   if (IsStation(SmallKind)) BuyForRemainingConsumers(State.Buildings[Index], SmallKind, FullPlaces);
 }
