@@ -3,6 +3,7 @@
 // a large one.
 #include <benchmark/benchmark.h>
 
+#include "platform/files.h"
 #include "platform/rtl.h"
 #include "platform/scripted_host.h"
 #include "state/config.h"
@@ -34,7 +35,8 @@ class TAgreeingHost : public TScriptedHost {
 void SetUpLongGame() {
   SetUpNewGameState();
   WriteFirstWorkingMap();
-  State.Money = 50000000;
+  // Fifty years of wages and of food bought for a staff of fifty-five.
+  State.Money = 5000000000;
   State.EmployeeCount.Items = {40, 6, 6, 3};
   State.FreeWorkUnits.Items = {12, 2, 1, 0};
   State.EmployeeWageDemand.Items = {3000, 5000, 5500, 4200};
@@ -70,6 +72,9 @@ void RunWholeGames(benchmark::State& Bench, TFarmSetUp SetUpFarm) {
   TFixedClock Clock;
   TAgreeingHost Host;
   SetHost(&Host);
+  // The side panel makes the program folder current again: it must be this one, where the
+  // working plot maps are.
+  SetProgramDir(ProgramDir.Path().string());
   TForm1 Window;
   Form1 = &Window;
   int64_t Turns = 0;
@@ -86,6 +91,7 @@ void RunWholeGames(benchmark::State& Bench, TFarmSetUp SetUpFarm) {
   Bench.counters["per_turn"] =
       benchmark::Counter(static_cast<double>(Turns), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   Form1 = nullptr;
+  SetProgramDir("");
   SetHost(nullptr);
   Config = TConfig{};
 }

@@ -1,9 +1,9 @@
 // The connect and disconnect items of the map popup.
-#include "ui/map_popup/connect_rules.h"
-#include "state/buildings/disconnect.h"
-#include "ui/map_popup/group.h"
 #include "state/buildings/building_state.h"
+#include "state/buildings/disconnect.h"
 #include "ui/main_window/form1.h"
+#include "ui/map_popup/connect_rules.h"
+#include "ui/map_popup/group.h"
 
 void TForm1::PMP2EClick(TObject* Sender) { RunGroupPart(Sender, PMP2V, ConnectElectricity); }
 void TForm1::PMP2OClick(TObject* Sender) { RunGroupPart(Sender, PMP2V, ConnectWater); }
