@@ -11,7 +11,7 @@
 // loss books no refund, so the fifth of the price is booked here.
 void DemolishTemplesOfGivenUpReligion() {
   for (int32_t Index = State.Buildings.Count() - 1; Index >= 0; --Index) {
-    if (Index >= State.Buildings.Count()) continue;
+    if (Index >= State.Buildings.Count()) continue;  // gone while a box let clicks through
     const uint8_t Kind = State.Buildings[Index].Kind;
     if (Kind != bkTemple && Kind != bkLargeTemple) continue;
     DestroyBuilding(static_cast<uint16_t>(Index), LossByNeglect);

@@ -74,6 +74,8 @@ const THouseholdCase HouseholdCases[] = {
      950, {Family(2000)}, {ChildrenBox}, 5, {5, 3, 3}},
     {"three workers with 44 food buy it at 80 + 10", 94, 100000, [] { State.EmployeeCount[ekWorker] = 3; },
      44, {Staff(4050)}, {}},
+    {"food bought for a staff beyond 32 bits", 50, 100000, [] { State.EmployeeCount[ekWorker] = 2000000; }, 0,
+     {Staff(2700000000)}, {}},
     {"the staff eat in kind order", 80, 100000,
      [] {
        State.EmployeeCount[ekWorker] = 1;
@@ -82,6 +84,7 @@ const THouseholdCase HouseholdCases[] = {
      15, {Staff(1800)}, {}},
 };
 
+// The wife's and the children's boxes show although minor events are switched off (the default).
 TEST_F(HouseholdTest, EveryoneIsFedFromTheStoreOrWithMoney) {
   for (const THouseholdCase& Case : HouseholdCases) {
     SCOPED_TRACE(Case.Name);

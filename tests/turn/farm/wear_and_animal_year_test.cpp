@@ -139,6 +139,7 @@ TEST_F(AnimalYearTest, EachAgeGroupIsBookedAtItsFactorAndThePriceIndex) {
       {"a member's hens", 1, 100, [] { State.HenFemales[0] = 10; }, {Cost(900)}},
       {"a member's hens at index 105 (94.5 to even)", 1, 105, [] { State.HenMales[0] = 2; }, {Cost(188)}},
       {"a non-member's milking cow", 0, 100, [] { State.CowFemales[5] = 1; }, {Earning(8800)}},
+      {"an earning beyond 32 bits", 1, 100, [] { State.CowFemales[5] = 1000000; }, {Earning(11000000000)}},
       {"cows in table order", 1, 100,
        [] {
          State.CowFemales[2] = 1;
