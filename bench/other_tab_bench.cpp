@@ -7,9 +7,9 @@
 
 #include "platform/files.h"
 #include "platform/host.h"
-#include "platform/scripted_host.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
+#include "agreeing_host.h"
 #include "support/fixed_clock.h"
 #include "support/log_reader.h"
 #include "support/temp_program_dir.h"
@@ -21,16 +21,6 @@ namespace {
 constexpr int Plots = 20;
 constexpr int FarmBuildings = 300;
 
-// Yes to every question.
-class TAgreeingHost : public TScriptedHost {
- public:
-  int MessageBox(const std::string& Text, const std::string& Caption, int Flags) override {
-    if (IsYesNoBox(Flags)) QueueAnswer(IDYES);
-    const int Answer = TScriptedHost::MessageBox(Text, Caption, Flags);
-    Boxes.clear();
-    return Answer;
-  }
-};
 
 // A running game shown on the other tab: twenty plots with their working maps and 300 buildings
 // spread over plots 1 and 3..20 (plot 2 stays empty, so it can be sold).

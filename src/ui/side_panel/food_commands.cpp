@@ -15,7 +15,14 @@ namespace {
 
 constexpr int OfferedFood = 1000;
 
-void ShowFoodStock() { ShowStatusPanel(spFood, IntToStr(State.Food)); }
+// The deal of the amount field, then the box and the status bar's stock afresh.
+void TradeFood(TForm1& Form, void (*Deal)(int32_t Quantity), const char* Log) {
+  const int32_t Quantity = Form.SpinEdit6.Value();
+  Deal(Quantity);
+  WriteLog(Log + IntToStr(Quantity));
+  Form.ShowFoodInfo();
+  ShowStatusPanel(spFood, IntToStr(State.Food));
+}
 
 }  // namespace
 
@@ -52,18 +59,5 @@ void TForm1::ShowFoodInfo() {
   WriteLog("Obnoveny informace o jídle");
 }
 
-void TForm1::Button2Click(TObject*) {
-  const int32_t Quantity = SpinEdit6.Value();
-  BuyFood(Quantity);
-  WriteLog("Koupeno jídlo: " + IntToStr(Quantity));
-  ShowFoodInfo();
-  ShowFoodStock();
-}
-
-void TForm1::Button3Click(TObject*) {
-  const int32_t Quantity = SpinEdit6.Value();
-  SellFood(Quantity);
-  WriteLog("Prodáno jídlo: " + IntToStr(Quantity));
-  ShowFoodInfo();
-  ShowFoodStock();
-}
+void TForm1::Button2Click(TObject*) { TradeFood(*this, BuyFood, "Koupeno jídlo: "); }
+void TForm1::Button3Click(TObject*) { TradeFood(*this, SellFood, "Prodáno jídlo: "); }

@@ -27,9 +27,10 @@ constexpr int DormitoryItem = 3;
 // Severance is twice the wanted wage per person.
 constexpr int64_t SeveranceWages = 2;
 
-// The figures of the kind on show again, and the wage field stored back, after a command.
+// The kind's view button handler runs again with the command as Sender, then the wage field
+// stores its wage back.
 void ShowKindAfter(TForm1& Form, int Kind, TObject* Command) {
-  RunStaffTabButton(Form, 9 + Kind, Command);
+  if (const TNotifyEvent& ShowView = Form.SpeedButton(9 + Kind)->OnClick) ShowView(Command);
   Form.SpinEdit3Change(&Form.TabControl1);
 }
 
