@@ -106,6 +106,7 @@ TEST_F(PlotCommandTest, RefusedPurchasesLeaveEverythingAsItWas) {
     EXPECT_EQ(Boxes.back(), Case.Box);
     EXPECT_EQ(Files(), FilesBefore);
     EXPECT_EQ(State.PlotCount, StateBefore.PlotCount);
+    EXPECT_EQ(State.CurrentPlot, StateBefore.CurrentPlot);
     EXPECT_EQ(State.Money, StateBefore.Money);
     EXPECT_EQ(State.CompanyValue, StateBefore.CompanyValue);
     EXPECT_EQ(State.TotalByKind, StateBefore.TotalByKind);
