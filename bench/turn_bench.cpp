@@ -5,12 +5,12 @@
 
 #include "platform/files.h"
 #include "platform/rtl.h"
-#include "platform/scripted_host.h"
 #include "state/config.h"
 #include "state/buildings/registry.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/land/map_file.h"
+#include "agreeing_host.h"
 #include "support/fixed_clock.h"
 #include "support/log_reader.h"
 #include "support/temp_program_dir.h"
@@ -19,17 +19,6 @@
 #include "ui/main_window/form1.h"
 
 namespace {
-
-// Yes to every question, so that the staff's demands are met as they come.
-class TAgreeingHost : public TScriptedHost {
- public:
-  int MessageBox(const std::string& Text, const std::string& Caption, int Flags) override {
-    if (IsYesNoBox(Flags)) QueueAnswer(IDYES);
-    const int Answer = TScriptedHost::MessageBox(Text, Caption, Flags);
-    Boxes.clear();
-    return Answer;
-  }
-};
 
 // A farm rich enough to last the fifty years, with staff that want more than they get.
 void SetUpLongGame() {

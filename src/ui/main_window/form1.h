@@ -223,6 +223,20 @@ class TForm1 : public TForm {
   void SpinEdit5Change(TObject* Sender);  // bought electricity or water
   void SpinEdit6Change(TObject* Sender);  // food amount
   void Button5Click(TObject* Sender);     // "Na možné minimum": no more bought supply than needed
+  // The other tab: the donation's recipient chosen by its party label, the food market's deals,
+  // joining or leaving the EFS, and the food figures shown afresh.
+  void Label90Click(TObject* Sender);
+  void Label91Click(TObject* Sender);
+  void Label92Click(TObject* Sender);
+  void Label93Click(TObject* Sender);
+  void Label94Click(TObject* Sender);
+  void Label95Click(TObject* Sender);
+  void Label96Click(TObject* Sender);
+  void Label97Click(TObject* Sender);
+  void Button2Click(TObject* Sender);  // "Nakoupit"
+  void Button3Click(TObject* Sender);  // "Prodat"
+  void Button4Click(TObject* Sender);  // "Vstoupit do EFS" / "Vystoupit z EFS"
+  void ShowFoodInfo();
   // The first command row; each branches on the tab shown.
   void SpeedButton9Click(TObject* Sender);
   void SpeedButton10Click(TObject* Sender);

@@ -19,6 +19,7 @@
 #include "ui/main_window/music.h"
 #include "ui/screen.h"
 #include "ui/main_window/screen_stages.h"
+#include "ui/side_panel/other_tab.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ void TForm1::StartChosenGame() {
   ShowMenuButtons(*this, false);
   A1.SetEnabled(true);
   PrepareGameStart();
+  ResetDonationRecipient(*this);
   if (State.PreviewIsSavedGame == 1)
     LoadChosenPosition(*this, Name);
   else

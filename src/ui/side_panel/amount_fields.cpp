@@ -6,17 +6,11 @@
 #include "state/game_state.h"
 #include "ui/main_window/form1.h"
 #include "ui/side_panel/amounts.h"
+#include "ui/side_panel/staff.h"
 
 namespace {
 
 constexpr int AnimalsTab = 0, StaffTab = 4;
-
-// The employee kind whose view button is down on the staff tab, or nothing.
-std::optional<int> ShownEmployeeKind(TForm1& Form) {
-  for (int Kind = 0; Kind < 4; ++Kind)
-    if (Form.SpeedButton(9 + Kind)->Down()) return Kind;
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -31,6 +25,9 @@ void TForm1::SpinEdit1Change(TObject*) {
       break;
     case StaffTab:
       if (Typed && *Typed < 1) AssignOwnValue(SpinEdit1, 1);
+      // "Propustit" follows the count, so that no more than the free persons can be fired.
+      if (const std::optional<int> Kind = ShownEmployeeKind(*this))
+        SpeedButton14.SetEnabled(CanFireEmployees(*Kind, SpinEdit1.Value()));
       break;
     default:
       break;

@@ -20,6 +20,17 @@ void TForm1::BindSidePanelHandlers() {
   SpinEdit5.OnChange = Bind(this, &TForm1::SpinEdit5Change);
   SpinEdit6.OnChange = Bind(this, &TForm1::SpinEdit6Change);
   Button5.OnClick = Bind(this, &TForm1::Button5Click);
+  Button2.OnClick = Bind(this, &TForm1::Button2Click);
+  Button3.OnClick = Bind(this, &TForm1::Button3Click);
+  Button4.OnClick = Bind(this, &TForm1::Button4Click);
+  Label90.OnClick = Bind(this, &TForm1::Label90Click);
+  Label91.OnClick = Bind(this, &TForm1::Label91Click);
+  Label92.OnClick = Bind(this, &TForm1::Label92Click);
+  Label93.OnClick = Bind(this, &TForm1::Label93Click);
+  Label94.OnClick = Bind(this, &TForm1::Label94Click);
+  Label95.OnClick = Bind(this, &TForm1::Label95Click);
+  Label96.OnClick = Bind(this, &TForm1::Label96Click);
+  Label97.OnClick = Bind(this, &TForm1::Label97Click);
   SpeedButton9.OnClick = Bind(this, &TForm1::SpeedButton9Click);
   SpeedButton10.OnClick = Bind(this, &TForm1::SpeedButton10Click);
   SpeedButton11.OnClick = Bind(this, &TForm1::SpeedButton11Click);

@@ -7,6 +7,7 @@
 #include "state/kinds.h"
 #include "ui/main_window/form1.h"
 #include "ui/fonts.h"
+#include "ui/side_panel/other_tab.h"
 
 namespace {
 
@@ -206,7 +207,8 @@ void TForm1::LayOutSidePanel() {
   PlaceLabel(Label98, 8, 100, "Darovat");
   PlaceField(SpinEdit4, 56, 96, 90, 1000, 999999999, 1000, 9, 1000);
   SetHintShown(SpinEdit4, "Tak kolik jim dáš?");
-  PlaceLabel(Label99, 152, 100, "Kč obci.");
+  PlaceLabel(Label99, 152, 100);
+  ResetDonationRecipient(*this);
   GroupBox14.SetBounds(8, 124, 233, 85);
   GroupBox14.SetCaption("Daně:");
   PlaceLabel(Label114, 8, 18);

@@ -72,6 +72,7 @@ void BuildOtherTab(TForm1& Form) {
   Form.Label86.SetCaption("Cena:" + IntToStr(State.PlotPrice) + "Kč");
   FillPlotTemplates(Form);
   Form.SpeedButton9.SetEnabled(State.PlotPrice <= State.Money);
-  Form.SpeedButton10.SetEnabled(!PlotHasBuildings(State.CurrentPlot));
+  // The only plot is never sold: there would be no land left to show.
+  Form.SpeedButton10.SetEnabled(!PlotHasBuildings(State.CurrentPlot) && State.PlotCount > 1);
   ShowParties(Form);
 }

@@ -95,6 +95,7 @@ TEST_F(GameStartTest, ASecondNewGameInTheSameRunStartsClean) {
   State.PlotCount = 3;
   for (const char* Plot : {"Mapa2.sav", "Mapa3.sav", "Mapa5.sav"}) WriteFile(std::string("Save/Workdir/") + Plot, TemplateBytes());
   State.MapCommand = 60;
+  Form->Label95Click(&Form->Label95);  // donations go to the USA, which the next game has not
   BeginFreeBuildingPlacement();
   // The gift locks "Do menu": this farm ends by game over, and the menu follows its screen.
   ShowGameOver();
@@ -119,6 +120,7 @@ TEST_F(GameStartTest, ASecondNewGameInTheSameRunStartsClean) {
   EXPECT_EQ(State.NewsLists[ntWorld], std::vector<uint16_t>{0});
   EXPECT_EQ(State.PlotCount, 1);
   EXPECT_EQ(State.PlayerName, "Jirka");
+  EXPECT_EQ(Form->Label99.Caption(), "Kč obci.");
   // The maps of plots 2 and 3 went with the old farm; plot 5's, after the gap, stays.
   EXPECT_FALSE(std::filesystem::exists(Folder.Path() / "Save/Workdir/Mapa2.sav"));
   EXPECT_FALSE(std::filesystem::exists(Folder.Path() / "Save/Workdir/Mapa3.sav"));

@@ -123,7 +123,7 @@ TEST_F(SidePanelRebuildTest, EachTabSetsEverySharedControl) {
         "SpeedButton16: shown enabled g0 'Vrátit všechny peníze' vratitv.bmp", "SpeedButton17: enabled down g2 '' ",
         "SpeedButton18: enabled g2 '' ", "SpeedButton19: enabled g0 '' ", "SpeedButton20: enabled g3 '' ",
         "RadioGroup1: hidden 'Typ zvířete:' Kráva", "RadioGroup2: hidden 0", "Label1: hidden 'Počet:'",
-        "SpinEdit1: hidden 0", "Label29: hidden ''", "Imagem: hidden", "boxes: 6"}},
+        "SpinEdit1: hidden 0", "Label29: hidden ''", "Imagem: hidden", "boxes: 5 6"}},
       {4, "Přepnuto na panel Zaměstnanci",
        {"SpeedButton9: shown enabled down g1 'Dělník' delnik.bmp", "SpeedButton10: shown enabled g1 'Do elektrárny' elektr.bmp",
         "SpeedButton11: shown enabled g1 'Do vodárny' vodar.bmp", "SpeedButton12: shown enabled g1 'Veterinář' veter.bmp",
