@@ -32,15 +32,15 @@ bool RestFollows(uint32_t Seed, const TDraw* Next, const TDraw* End) {
 
 }  // namespace
 
-void SetNextDraws(std::initializer_list<TDraw> Draws) {
-  if (Draws.size() == 0) return;
-  const TDraw First = *Draws.begin();
+void SetNextDraws(const std::vector<TDraw>& Draws) {
+  if (Draws.empty()) return;
+  const TDraw First = Draws.front();
   // The seeds after the first advance that give the first value: Value * 2^32 / Range rounded up,
   // up to the next value's first seed.
   const uint64_t From = ((uint64_t{uint32_t(First.Value)} << 32) + uint32_t(First.Range) - 1) / uint32_t(First.Range);
   const uint64_t To = ((uint64_t{uint32_t(First.Value) + 1} << 32) + uint32_t(First.Range) - 1) / uint32_t(First.Range);
   for (uint64_t Seed = From; Seed < To; ++Seed) {
-    if (!RestFollows(static_cast<uint32_t>(Seed), Draws.begin() + 1, Draws.end())) continue;
+    if (!RestFollows(static_cast<uint32_t>(Seed), Draws.data() + 1, Draws.data() + Draws.size())) continue;
     RandSeed = (static_cast<uint32_t>(Seed) - 1u) * InverseMultiplier();
     return;
   }

@@ -3,6 +3,7 @@
 // the seed that yields them in order.
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 struct TDraw {
   int32_t Range;  // the N of Random(N)
@@ -11,4 +12,5 @@ struct TDraw {
 
 // The next draws give Draws in order (a search over the seeds of the first value: a few short
 // draws after it cost little). Fails the test when no seed gives them.
-void SetNextDraws(std::initializer_list<TDraw> Draws);
+void SetNextDraws(const std::vector<TDraw>& Draws);
+inline void SetNextDraws(std::initializer_list<TDraw> Draws) { SetNextDraws(std::vector<TDraw>(Draws)); }

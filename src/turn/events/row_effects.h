@@ -12,10 +12,14 @@
 #include "turn/frame/event_context.h"
 
 // ShowMoneyEvent with the row's numbered text and caption.
+void ShowRowMoney(const TReactionRow& Row, int64_t Amount);
 template <int64_t Amount>
 void MoneyEvent(const TReactionRow& Row) {
-  ShowMoneyEvent(static_cast<uint8_t>(Row.Text.Id), Row.Caption, Amount);
+  ShowRowMoney(Row, Amount);
 }
+
+// The row's text as a yes/no question; true for yes.
+bool AskRow(const TReactionRow& Row);
 
 // The box, then the money.
 template <int64_t Amount>

@@ -44,15 +44,14 @@ void RunLevelRow(const TReactionTable& Table, int Level, int64_t Roll) {
 
 }  // namespace
 
-void ShowRowBox(const TReactionRow& Row) {
+std::string RowText(const TReactionRow& Row) {
+  if (Row.Text.Literal) return SpliceEventText(Row.Text.Literal);
   std::string Text;
-  if (Row.Text.Literal) {
-    Text = SpliceEventText(Row.Text.Literal);
-  } else {
-    FormatEventText(static_cast<uint8_t>(Row.Text.Id), Text);
-  }
-  ShowInformation(Text, Row.Caption);
+  FormatEventText(static_cast<uint8_t>(Row.Text.Id), Text);
+  return Text;
 }
+
+void ShowRowBox(const TReactionRow& Row) { ShowInformation(RowText(Row), Row.Caption); }
 
 TReactionPhase StationPhase(const char* LogWords, uint8_t BuildingKind, int (*StationClass)(int64_t Count),
                             const TReactionTable& Table) {

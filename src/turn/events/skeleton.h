@@ -3,6 +3,7 @@
 // one draw r = Random(30), one log line, a level, and the row of that level whose r range holds
 // r. A phase is a small description and one table; the skeleton knows no party.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The box text of a row: a numbered text of FormatEventText, or a literal written with the same
@@ -15,7 +16,9 @@ struct TEventText {
 };
 
 struct TReactionRow;
-// The row's box with its text as the event context stands now, as an information box.
+// The row's text as the event context stands now.
+std::string RowText(const TReactionRow& Row);
+// The row's box with that text, as an information box.
 void ShowRowBox(const TReactionRow& Row);
 
 // What a row does once its condition holds, in the order the table gives; it shows the row's

@@ -114,7 +114,7 @@ TEST_F(CalendarTest, OnlyTheFiftiethYearEndsTheGame) {
     RunTurn();
     EXPECT_TRUE(State.Buildings.Exists());
     EXPECT_EQ(State.Year, Year + 1);
-    EXPECT_TRUE(Host.Boxes.empty());
+    for (const TMessageBoxRecord& Box : Host.Boxes) EXPECT_NE(Box.Caption, "GameOver");
   }
 }
 
