@@ -54,24 +54,27 @@ TEST_F(EventRoutinesTest, PriceEventsTruncateTowardZeroAndKeepPricesWhoseChangeI
       {25, 2000000000, std::numeric_limits<int32_t>::max()},
       {20, 1500000000, 1800000000},
   };
+  // Every price at Price; then the adult (buying) and young (selling) prices of every kind.
+  const auto ExpectPrices = [](int32_t Adult, int32_t Young) {
+    for (int Kind = 0; Kind < AnimalKindCount; ++Kind) {
+      EXPECT_EQ(State.AnimalMalePrice[Kind], Adult);
+      EXPECT_EQ(State.AnimalFemalePrice[Kind], Adult);
+      EXPECT_EQ(State.AnimalYoungPrice[Kind], Young);
+    }
+  };
+  const auto SetPrices = [](int32_t Price) {
+    State.AnimalMalePrice.Fill(Price);
+    State.AnimalFemalePrice.Fill(Price);
+    State.AnimalYoungPrice.Fill(Price);
+  };
   for (const TPriceCase& Case : Cases) {
     SCOPED_TRACE(testing::Message() << Case.Percent << "% of " << Case.Price);
-    State.AnimalMalePrice.Fill(Case.Price);
-    State.AnimalFemalePrice.Fill(Case.Price);
-    State.AnimalYoungPrice.Fill(Case.Price);
+    SetPrices(Case.Price);
     ShowBuyPriceEvent(Case.Percent, 76, "EFS");
-    for (int Kind = 0; Kind < AnimalKindCount; ++Kind) {
-      EXPECT_EQ(State.AnimalMalePrice[Kind], Case.Expected);
-      EXPECT_EQ(State.AnimalFemalePrice[Kind], Case.Expected);
-      EXPECT_EQ(State.AnimalYoungPrice[Kind], Case.Price);
-    }
-    State.AnimalMalePrice.Fill(Case.Price);
-    State.AnimalFemalePrice.Fill(Case.Price);
+    ExpectPrices(Case.Expected, Case.Price);
+    SetPrices(Case.Price);
     ShowSellPriceEvent(Case.Percent, 82, "EFS");
-    for (int Kind = 0; Kind < AnimalKindCount; ++Kind) {
-      EXPECT_EQ(State.AnimalYoungPrice[Kind], Case.Expected);
-      EXPECT_EQ(State.AnimalFemalePrice[Kind], Case.Price);
-    }
+    ExpectPrices(Case.Price, Case.Expected);
   }
 }
 

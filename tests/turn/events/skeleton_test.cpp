@@ -117,4 +117,20 @@ TEST_F(ReactionSkeletonTest, AGameOverRowShowsItsBoxAndEndsTheGame) {
   EXPECT_FALSE(GameIsRunning());
 }
 
+TEST_F(ReactionSkeletonTest, AGameOverRowInsideATurnEndsTheTurnWithNoFooter) {
+  bool Ended = false;
+  Host.OnProcessMessages = [&] {
+    if (Ended) return;
+    Ended = true;
+    RunReactionRow(RussiaPhase, 5, 4);
+  };
+  RunTurn();
+  ASSERT_TRUE(Ended);
+  EXPECT_FALSE(GameIsRunning());
+  for (const std::string& Line : NewLogTexts()) {
+    EXPECT_NE(Line, "KONEC ZÁPISU Z PŘECHODU ČTVRTLETÍ");
+    EXPECT_FALSE(Line.starts_with("Stav peněz:")) << Line;
+  }
+}
+
 }  // namespace
