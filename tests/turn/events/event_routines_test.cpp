@@ -101,6 +101,7 @@ TEST_F(EventRoutinesTest, RemovesAPercentOfTheWholeHerdFromItsFemalesOnly) {
       {0, 20, 0},       // males are counted but never taken
       {2, 38, 0},       // 6 asked, only the 2 females go
       {0, 0, 0},
+      {500000, 0, 425000},  // 75000 to go: more than one 16-bit removal
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(testing::Message() << Case.Females << " females, " << Case.Males << " males");
