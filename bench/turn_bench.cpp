@@ -66,7 +66,7 @@ void RunWholeGames(benchmark::State& Bench, TFarmSetUp SetUpFarm) {
   SetProgramDir(ProgramDir.Path().string());
   TForm1 Window;
   Form1 = &Window;
-  int64_t Turns = 0;
+  int64_t Turns = 0, LogLines = 0;
   for (auto _ : Bench) {
     Bench.PauseTiming();
     ClearLog();
@@ -75,8 +75,12 @@ void RunWholeGames(benchmark::State& Bench, TFarmSetUp SetUpFarm) {
     RandSeed = 4242;
     Bench.ResumeTiming();
     for (int Quarter = 0; Quarter < 200 && GameIsRunning(); ++Quarter, ++Turns) Window.A1Execute(&Window);
+    Bench.PauseTiming();
+    LogLines += static_cast<int64_t>(LogTexts().size());
+    Bench.ResumeTiming();
   }
   Bench.counters["turns"] = benchmark::Counter(static_cast<double>(Turns), benchmark::Counter::kAvgIterations);
+  Bench.counters["log_lines_per_turn"] = static_cast<double>(LogLines) / static_cast<double>(Turns > 0 ? Turns : 1);
   Bench.counters["per_turn"] =
       benchmark::Counter(static_cast<double>(Turns), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   Form1 = nullptr;

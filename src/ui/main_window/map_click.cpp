@@ -4,6 +4,7 @@
 #include "state/game_state.h"
 #include "state/log.h"
 #include "state/land/map_command.h"
+#include "turn/frame/guard.h"
 #include "ui/main_window/form1.h"
 #include "ui/main_window/map_hit_test.h"
 #include "ui/main_window/screen_stages.h"
@@ -21,7 +22,9 @@ void TForm1::DXDraw1Click(TObject*) {
     return;
   }
   if (TabControl1.Visible()) {
-    ApplyMapClick();
+    // A running turn pumps messages and lets clicks through: nothing is placed until it ends,
+    // so a gift of the turn waits for the click after it.
+    if (!TurnIsRunning()) ApplyMapClick();
     return;
   }
   ShowMenuScreen();

@@ -8,6 +8,7 @@
 #include "state/kinds.h"
 #include "state/log.h"
 #include "state/buildings/building_state.h"
+#include "state/buildings/staff_category.h"
 #include "ui/main_window/form1.h"
 #include "ui/screen.h"
 
@@ -44,18 +45,21 @@ void ConnectStaff(TBuilding& Building) {
   WriteLog("Zaměstnanci přiřazeni");
 }
 
-// The gift of a stocked building connects it as the menu's "Vše" does, with all three parts.
+// The gift of a stocked building connects it as the menu's "Vše" does, electricity and water
+// always; staff only for a kind that employs someone (a dormitory has no staff to connect).
 void ConnectSelectedBuildingToAll() {
+  TBuilding* Building = SelectedBuildingRecord();
+  if (!Building) return;
+  const bool HasStaff = GetStaffCategory(Building->Kind) != 0;
   if (Form1) {
-    for (TMenuItem* Part : {&Form1->PMP2E, &Form1->PMP2O, &Form1->PMP2Z}) Part->SetVisible(true);
+    Form1->PMP2E.SetVisible(true);
+    Form1->PMP2O.SetVisible(true);
+    Form1->PMP2Z.SetVisible(HasStaff);
     Form1->PMP2VClick(nullptr);
     return;
   }
-  TBuilding* Building = SelectedBuildingRecord();
-  if (!Building) return;
-  RequireStaffCategory(Building->Kind);
   ConnectElectricity(*Building);
   ConnectWater(*Building);
-  ConnectStaff(*Building);
+  if (HasStaff) ConnectStaff(*Building);
   WriteLog("Vše připojeno");
 }

@@ -346,6 +346,47 @@ TEST_F(GiftTest, ACancelledGiftIsLost) {
   EXPECT_EQ(State.Money, 100000);
 }
 
+// Every gift the events may arm, empty (29..52) or stocked (53..76), on a tile its kind may
+// stand on: waterworks on water, the rest on grass, large ones on a 3 x 3 block, temples for a
+// believer. A stocked gift
+// is connected to what its kind can have; a dormitory has no staff to connect.
+TEST_F(GiftTest, EveryGiftCommandPlacesItsBuilding) {
+  for (const bool WithWindow : {true, false}) {
+    for (uint8_t Command = mcFirstFreeEmpty; Command <= mcLastFreeStocked; ++Command) {
+      const bool Stocked = Command >= mcFirstFreeStocked;
+      const uint8_t Kind = Command - (Stocked ? mcFirstFreeStocked : mcFirstFreeEmpty);
+      SCOPED_TRACE(testing::Message() << "command " << int(Command) << (WithWindow ? "" : ", no window"));
+      SetUp();
+      if (!WithWindow) Form1 = nullptr;
+      State.Religion = rlCatholic;  // temples only for a religion that has them
+      const uint8_t Tile = IsLargeKind(Kind) ? 85 : 100;
+      if (Kind % LargeKindOffset == bkWaterworks) {
+        for (int Offset : {-17, -16, -15, -1, 0, 1, 15, 16, 17}) State.TerrainMap[Tile + Offset] = WaterCode;
+      }
+      Grant(Command);
+
+      ApplyMapCommand(Tile);
+
+      EXPECT_EQ(State.MapCommand, mcNone);
+      ASSERT_EQ(State.Buildings.Count(), 6);
+      const TBuilding& Gift = State.Buildings.Last();
+      EXPECT_EQ(Gift.Kind, Kind);
+      EXPECT_EQ(Gift.Tile, Tile);
+      EXPECT_EQ(State.Money, 100000);
+      const std::vector<std::string> Log = NewLogTexts();
+      EXPECT_TRUE(Logged(Log, Stocked ? "Postavena plná budova zdarma" : "Postavena prázdná budova zdarma"));
+      if (Stocked) {
+        EXPECT_TRUE(Logged(Log, "Vše připojeno"));
+        EXPECT_EQ(Gift.ElectricityNeeded, 0);
+        EXPECT_EQ(Gift.WaterNeeded, 0);
+        EXPECT_EQ(Gift.StaffNeeded, 0);
+      }
+      EXPECT_TRUE(ScriptedHost.Boxes.empty());
+      Form1 = &Window;
+    }
+  }
+}
+
 // ---- Whether a gift can be granted ----
 
 struct TGrantCase {

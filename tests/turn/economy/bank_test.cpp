@@ -242,7 +242,7 @@ TEST_F(BankTest, SpringInterestCanBankruptTheFarmInTheSameTurnWhichThenEndsAtOnc
   State.Season = ssWinter;
   State.Money = 20000;  // 5232 after the quarter's costs and the animal year, then 20000 interest
   State.Debt = 200000;
-  State.CompanyValue = 200820;
+  State.CompanyValue = 150000;  // even after the spring's inflation too little for a bank loan
   Window.A2.SetEnabled(true);  // a refresh would switch it off with one plot
   Window.StatusBar1.Panels(3).SetText("before");
   RunTurn();

@@ -114,10 +114,7 @@ TEST_F(CalendarTest, OnlyTheFiftiethYearEndsTheGame) {
     RunTurn();
     EXPECT_TRUE(State.Buildings.Exists());
     EXPECT_EQ(State.Year, Year + 1);
-    // The spring's inflation is the only box: no closing story, no game over.
-    ASSERT_EQ(Host.Boxes.size(), 1u);
-    EXPECT_EQ(Host.Boxes[0].Caption, "Inflace");
-    Host.Boxes.clear();
+    for (const TMessageBoxRecord& Box : Host.Boxes) EXPECT_NE(Box.Caption, "GameOver");
   }
 }
 

@@ -91,6 +91,7 @@ TEST_F(TurnSequenceTest, EveryTurnStartsWithAFreshEventContextAndReleasesIt) {
   std::string NameSeen = "not seen";
   int64_t RollSeen = -1;
   Host.OnProcessMessages = [&] {
+    if (NameSeen != "not seen") return;  // the turn's first message pump
     NameSeen = TurnEvents.EventName;
     RollSeen = TurnEvents.EventRoll;
     TurnEvents.EventName = "krav";

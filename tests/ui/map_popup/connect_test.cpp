@@ -8,7 +8,6 @@
 
 #include "popup_farm_fixture.h"
 #include "state/game_state.h"
-#include "state/internal_error.h"
 #include "state/kinds.h"
 #include "ui/screen.h"
 
@@ -196,24 +195,22 @@ TEST_F(ConnectTest, WithoutAWindowTheGiftIsConnectedAllTheSame) {
   EXPECT_EQ(State.FreeWorkUnits[ekWorker], 0);
 }
 
-TEST_F(ConnectTest, AKindWithoutStaffLeavesTheBuildingAsItWas) {
-  // A dormitory employs nobody: run with all three parts, as a gift would be, it must fail before
-  // it is connected to anything, with the window and without.
+TEST_F(ConnectTest, AGiftOfAKindWithoutStaffIsConnectedToElectricityAndWaterOnly) {
+  // A dormitory employs nobody: its connect-all as a gift runs leaves the staff part out, with
+  // the window and without.
   for (const bool WithWindow : {true, false}) {
     SCOPED_TRACE(WithWindow);
     SetUp();
     State.SelectedBuilding = AppendBuilding({bkDormitory, 100, 2, 2, 0, Tile, 1, 0, 3});
-    const TBuilding Before = State.Buildings.Last();
+    const std::vector<int32_t> FreeUnits(State.FreeWorkUnits.begin(), State.FreeWorkUnits.end());
     if (!WithWindow) Form1 = nullptr;
-    try {
-      ConnectSelectedBuildingToAll();
-      ADD_FAILURE() << "no internal error";
-    } catch (const EInternalError& Error) {
-      EXPECT_STREQ(Error.what(), "Chyba W0! Kontaktujte autora!");
-    }
-    EXPECT_EQ(State.Buildings.Last(), Before);
-    EXPECT_EQ(State.ElectricitySupply, 5);
-    EXPECT_EQ(State.WaterSupply, 5);
+    ConnectSelectedBuildingToAll();
+    const TBuilding& Dormitory = State.Buildings.Last();
+    EXPECT_EQ(Dormitory.ElectricityNeeded, 0);
+    EXPECT_EQ(Dormitory.WaterNeeded, 0);
+    EXPECT_EQ(State.ElectricitySupply, 7);  // no stations: bought from outside
+    EXPECT_EQ(State.WaterSupply, 7);
+    EXPECT_EQ(std::vector<int32_t>(State.FreeWorkUnits.begin(), State.FreeWorkUnits.end()), FreeUnits);
   }
 }
 

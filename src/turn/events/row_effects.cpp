@@ -1,0 +1,15 @@
+#include "turn/events/row_effects.h"
+
+#include "state/screen_door.h"
+#include "turn/frame/boxes.h"
+
+void ShowRowMoney(const TReactionRow& Row, int64_t Amount) {
+  ShowMoneyEvent(static_cast<uint8_t>(Row.Text.Id), Row.Caption, Amount);
+}
+
+bool AskRow(const TReactionRow& Row) { return AskYesNo(RowText(Row), Row.Caption); }
+
+void EndGame(const TReactionRow& Row) {
+  ShowRowBox(Row);
+  ShowGameOver();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Runs one row of a reaction table as the turn would, with chosen draws inside the row and
+// queued answers, and gathers what the player saw and what was booked.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+#include "state/game_state.h"
+#include "support/next_draws.h"
+#include "turn/events/skeleton.h"
+#include "turn_fixture.h"
+
+struct TRowOutcome {
+  std::vector<std::string> Boxes, Bookings;
+  std::vector<std::string> Captions;
+  int64_t MoneyAtFirstBox = 0;
+};
+
+class ReactionTableTest : public TurnTest {
+ protected:
+  TRowOutcome RunRow(const TReactionPhase& Phase, int64_t Level, int64_t Roll, const std::vector<TDraw>& Draws = {},
+                     const std::vector<int>& Answers = {}) {
+    NewLogTexts();
+    NewBoxTexts();
+    TRowOutcome Outcome;
+    Outcome.MoneyAtFirstBox = State.Money;
+    bool FirstBox = true;
+    Host.OnBox = [&](const TMessageBoxRecord& Box) {
+      if (FirstBox) Outcome.MoneyAtFirstBox = State.Money;
+      FirstBox = false;
+      Outcome.Captions.push_back(Box.Caption);
+    };
+    for (int Answer : Answers) Host.QueueAnswer(Answer);
+    SetNextDraws(Draws);
+    RunReactionRow(Phase, Level, Roll);
+    Host.OnBox = nullptr;
+    EXPECT_EQ(Host.PendingAnswers(), 0u) << "a queued answer found no question";
+    Outcome.Boxes = NewBoxTexts();
+    Outcome.Bookings = Bookings(NewLogTexts());
+    return Outcome;
+  }
+};
