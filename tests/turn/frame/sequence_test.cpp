@@ -90,7 +90,9 @@ TEST_F(TurnSequenceTest, EveryTurnStartsWithAFreshEventContextAndReleasesIt) {
   Host.QueueAnswer(IDYES);
   std::string NameSeen = "not seen";
   int64_t RollSeen = -1;
+  // The first pump of the turn, before any phase has drawn or named anything.
   Host.OnProcessMessages = [&] {
+    if (RollSeen != -1) return;
     NameSeen = TurnEvents.EventName;
     RollSeen = TurnEvents.EventRoll;
     TurnEvents.EventName = "krav";
