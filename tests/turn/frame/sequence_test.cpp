@@ -90,8 +90,9 @@ TEST_F(TurnSequenceTest, EveryTurnStartsWithAFreshEventContextAndReleasesIt) {
   Host.QueueAnswer(IDYES);
   std::string NameSeen = "not seen";
   int64_t RollSeen = -1;
+  // The first pump of the turn, before any phase has drawn or named anything.
   Host.OnProcessMessages = [&] {
-    if (NameSeen != "not seen") return;  // the turn's first message pump
+    if (NameSeen != "not seen") return;
     NameSeen = TurnEvents.EventName;
     RollSeen = TurnEvents.EventRoll;
     TurnEvents.EventName = "krav";
