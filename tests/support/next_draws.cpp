@@ -1,48 +1,20 @@
 #include "support/next_draws.h"
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "platform/rtl.h"
-
-namespace {
-
-constexpr uint32_t Multiplier = 134775813u;
-
-uint32_t Advanced(uint32_t Seed) { return Seed * Multiplier + 1u; }
-
-int32_t DrawOf(uint32_t Seed, int32_t Range) {
-  return static_cast<int32_t>((uint64_t{Seed} * static_cast<uint32_t>(Range)) >> 32);
-}
-
-// The multiplier is odd, so it has an inverse modulo 2^32 (Newton's iteration doubles the exact
-// bits each step).
-uint32_t InverseMultiplier() {
-  uint32_t Inverse = Multiplier;
-  for (int Step = 0; Step < 5; ++Step) Inverse *= 2u - Multiplier * Inverse;
-  return Inverse;
-}
-
-bool RestFollows(uint32_t Seed, const TDraw* Next, const TDraw* End) {
-  for (; Next != End; ++Next) {
-    Seed = Advanced(Seed);
-    if (DrawOf(Seed, Next->Range) != Next->Value) return false;
-  }
-  return true;
-}
-
-}  // namespace
+#include "support/rigged_draws.h"
 
 void SetNextDraws(const std::vector<TDraw>& Draws) {
   if (Draws.empty()) return;
-  const TDraw First = Draws.front();
-  // The seeds after the first advance that give the first value: Value * 2^32 / Range rounded up,
-  // up to the next value's first seed.
-  const uint64_t From = ((uint64_t{uint32_t(First.Value)} << 32) + uint32_t(First.Range) - 1) / uint32_t(First.Range);
-  const uint64_t To = ((uint64_t{uint32_t(First.Value) + 1} << 32) + uint32_t(First.Range) - 1) / uint32_t(First.Range);
-  for (uint64_t Seed = From; Seed < To; ++Seed) {
-    if (!RestFollows(static_cast<uint32_t>(Seed), Draws.data() + 1, Draws.data() + Draws.size())) continue;
-    RandSeed = (static_cast<uint32_t>(Seed) - 1u) * InverseMultiplier();
-    return;
+  std::vector<TWantedDraw> Wanted;
+  for (size_t Position = 0; Position < Draws.size(); ++Position)
+    Wanted.push_back({static_cast<int>(Position), Draws[Position].Range, Draws[Position].Value});
+  try {
+    RandSeed = SeedForDraws(Wanted);
+  } catch (const std::logic_error&) {
+    ADD_FAILURE() << "no seed gives the chosen draws";
   }
-  ADD_FAILURE() << "no seed gives the chosen draws";
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Chosen values for the next draws of Random. The generator is run backwards: RandSeed is set to
-// the seed that yields them in order.
+// Chosen values for the next draws of Random, one after the other (SeedForDraws with the
+// positions 0, 1, 2 ...): RandSeed is set to the seed that yields them.
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -10,7 +10,6 @@ struct TDraw {
   int32_t Value;  // 0..N-1
 };
 
-// The next draws give Draws in order (a search over the seeds of the first value: a few short
-// draws after it cost little). Fails the test when no seed gives them.
+// Fails the test when no seed gives them.
 void SetNextDraws(const std::vector<TDraw>& Draws);
 inline void SetNextDraws(std::initializer_list<TDraw> Draws) { SetNextDraws(std::vector<TDraw>(Draws)); }

@@ -28,8 +28,7 @@ uint32_t SeedAfterDraws(uint32_t Seed, int Count) {
   return Seed;
 }
 
-uint32_t SeedForDraws(std::initializer_list<TWantedDraw> Wanted) {
-  std::vector<TWantedDraw> Draws(Wanted);
+uint32_t SeedForDraws(std::vector<TWantedDraw> Draws) {
   if (Draws.empty()) return 0;
   std::sort(Draws.begin(), Draws.end(), [](const TWantedDraw& A, const TWantedDraw& B) { return A.Position < B.Position; });
   const TWantedDraw& First = Draws.front();

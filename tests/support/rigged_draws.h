@@ -4,6 +4,7 @@
 // known by its place in that order.
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 struct TWantedDraw {
   int Position;  // 0: the next draw
@@ -12,6 +13,9 @@ struct TWantedDraw {
 };
 
 // A seed that gives every wanted draw; the draws between them may come out as they like.
-uint32_t SeedForDraws(std::initializer_list<TWantedDraw> Wanted);
+uint32_t SeedForDraws(std::vector<TWantedDraw> Wanted);
+inline uint32_t SeedForDraws(std::initializer_list<TWantedDraw> Wanted) {
+  return SeedForDraws(std::vector<TWantedDraw>(Wanted));
+}
 // The seed after Count further draws from Seed.
 uint32_t SeedAfterDraws(uint32_t Seed, int Count);
