@@ -90,7 +90,9 @@ TEST_F(TurnSequenceTest, EveryTurnStartsWithAFreshEventContextAndReleasesIt) {
   Host.QueueAnswer(IDYES);
   std::string NameSeen = "not seen";
   int64_t RollSeen = -1;
+  // The first pump of the turn sees the context as the turn set it up.
   Host.OnProcessMessages = [&] {
+    if (NameSeen != "not seen") return;
     NameSeen = TurnEvents.EventName;
     RollSeen = TurnEvents.EventRoll;
     TurnEvents.EventName = "krav";
