@@ -1,9 +1,8 @@
 #include "family/family_fixture.h"
 
-#include <array>
-
 #include "platform/host.h"
 #include "state/game_state.h"
+#include "support/worth.h"
 
 void FamilyTest::SetUp() {
   StateTest::SetUp();
@@ -13,10 +12,7 @@ void FamilyTest::SetUp() {
 }
 
 void FamilyTest::SetLivingStandard(int Level) {
-  // A worth inside each level's bracket at price index 100.
-  constexpr std::array<int64_t, 11> Worth{0,        20000,    100000,    300000,    700000,    2000000,
-                                          7000000,  20000000, 70000000,  200000000, 1000000000};
-  State.Money = Worth[Level];
+  State.Money = WorthAtLivingStandard(Level);
   State.CompanyValue = 0;
   State.Debt = 0;
 }
