@@ -29,6 +29,13 @@ class PromptLocksTest : public FamilyPanelTest {
     RefreshScreen();
     LockGameWhileChildIsNamed();
   }
+  // A newborn waits for its name on the family tab of a single player.
+  void OpenNameBoxAlone() {
+    State.ChildCount = 1;
+    Rebuild(tabFamily);
+    OpenChildNameBox();
+    LockGameWhileChildIsNamed();
+  }
   // "OK" is the box's default button: it answers the Enter key even under the gift's prompt.
   void NameTheChild() {
     Form->Edit1.UserSetText("Ema");
@@ -58,10 +65,7 @@ TEST_F(PromptLocksTest, NamingTheChildLeavesTheGiftsLocks) {
 // A girl search begun while the newborn waits for its name: leaving the place gives the map back
 // but not the turn, so no turn can run with a nameless child.
 TEST_F(PromptLocksTest, AGirlSearchEndedBeforeTheNameKeepsTheTurnLocked) {
-  State.ChildCount = 1;
-  Rebuild(tabFamily);
-  OpenChildNameBox();
-  LockGameWhileChildIsNamed();
+  OpenNameBoxAlone();
   Form->SpeedButton9.Click();
   EXPECT_FALSE(MapTakesClicks());
   Form->SpeedButton10.Click();
@@ -73,10 +77,7 @@ TEST_F(PromptLocksTest, AGirlSearchEndedBeforeTheNameKeepsTheTurnLocked) {
 }
 
 TEST_F(PromptLocksTest, NamingDuringAGirlSearchKeepsTheSearchsLocks) {
-  State.ChildCount = 1;
-  Rebuild(tabFamily);
-  OpenChildNameBox();
-  LockGameWhileChildIsNamed();
+  OpenNameBoxAlone();
   Form->SpeedButton9.Click();
   NameTheChild();
   EXPECT_FALSE(Form->A1.Enabled());
