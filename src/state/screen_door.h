@@ -60,3 +60,15 @@ void ShowDialogPage(int Page);
 // A new newspaper item of Topic (0..4) told to the player as the setting NewsNotice says: a box,
 // the news sound, or the newspaper opened on that topic.
 void AnnounceNews(uint8_t Topic);
+
+// The family's calls to the screen.
+// The side panel rebuilt for the tab in front (TabControl1's change handler).
+void RebuildSidePanel();
+// The family tab brought to the front (the rebuild follows with RefreshScreen).
+void ShowFamilyTab();
+// After a birth: the child-name box shown and the turn, plot, save and settings actions off.
+void OpenChildNameBox();
+// The partner's portrait PartnerPortrait shown on the family tab.
+void ShowPartnerPortrait();
+// The character page opened on the current name, company, religion and portrait, to change them.
+void OfferCharacterChange();

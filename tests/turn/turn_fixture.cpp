@@ -6,17 +6,6 @@
 #include "support/log_reader.h"
 #include "turn/new_game_state.h"
 
-int TTurnHost::MessageBox(const std::string& Text, const std::string& Caption, int Flags) {
-  const int Answer = TScriptedHost::MessageBox(Text, Caption, Flags);
-  if (OnBox) OnBox(Boxes.back());
-  return Answer;
-}
-
-void TTurnHost::ProcessMessages() {
-  TScriptedHost::ProcessMessages();
-  if (OnProcessMessages) OnProcessMessages();
-}
-
 void TurnTest::SetUp() {
   FixedClock.When = {2026, 12, 19, 9, 15, 0, 0};
   SetHost(&Host);

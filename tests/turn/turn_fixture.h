@@ -7,21 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scripted_host.h"
+#include "support/hooked_host.h"
 #include "support/fixed_clock.h"
 #include "support/temp_program_dir.h"
 #include "ui/main_window/form1.h"
 
-// The scripted host, with hooks that run inside a box or a message pump, where the player's
-// input reaches the program during a turn.
-class TTurnHost : public TScriptedHost {
- public:
-  int MessageBox(const std::string& Text, const std::string& Caption, int Flags) override;
-  void ProcessMessages() override;
-
-  std::function<void(const TMessageBoxRecord& Box)> OnBox;
-  std::function<void()> OnProcessMessages;
-};
+// The player's input reaches the program during a turn inside its boxes and message pumps.
+using TTurnHost = THookedHost;
 
 class TurnTest : public testing::Test {
  protected:

@@ -246,6 +246,17 @@ class TForm1 : public TForm {
   void SpeedButton14Click(TObject* Sender);
   void SpeedButton15Click(TObject* Sender);
   void SpeedButton16Click(TObject* Sender);
+  // The family tab's second row: the three choices (left, middle, right: a girl, a wedding size,
+  // a gift size) and the dog.
+  void SpeedButton17Click(TObject* Sender);
+  void SpeedButton18Click(TObject* Sender);
+  void SpeedButton19Click(TObject* Sender);
+  void SpeedButton20Click(TObject* Sender);
+  // The meeting place of the girl search chosen.
+  void RadioGroup2Click(TObject* Sender);
+  // The newborn's name: "OK" only with a name typed, and the name confirmed.
+  void Edit1Change(TObject* Sender);
+  void Button1Click(TObject* Sender);
 
   // Places the side panel's controls as the window starts.
   void LayOutSidePanel();

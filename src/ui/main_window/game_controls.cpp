@@ -6,6 +6,7 @@
 #include "state/log.h"
 #include "state/land/map_command.h"
 #include "ui/main_window/form1.h"
+#include "ui/main_window/prompt_locks.h"
 #include "ui/screen.h"
 
 namespace {
@@ -13,23 +14,8 @@ namespace {
 const char* const HousePrompt = "Klikněte na místo na mapě, kam chcete postavit váš dům";
 const char* const GiftPrompt = "Klikněte tam, kam to chcete postavit. Pro zrušnení, klikněte sem!";
 
-// The actions a gift placement locks: the turn, saving, settings, menu, leaving and about.
-constexpr std::initializer_list<int> GiftLockedActions = {1, 3, 4, 5, 6, 8};
-
 void SetActionsEnabled(std::initializer_list<int> Numbers, bool Enabled) {
   for (int N : Numbers) Form1->A(N)->SetEnabled(Enabled);
-}
-
-// Side panel, map popup and actions as a gift placement leaves or finds them.
-void SetGiftLock(bool Locked) {
-  Form1->LabelHint.SetVisible(Locked);
-  Form1->PopupMenu1.SetAutoPopup(!Locked);
-  Form1->TabControl1.SetEnabled(!Locked);
-  SetActionsEnabled(GiftLockedActions, !Locked);
-}
-
-bool GiftPending() {
-  return State.MapCommand >= mcFirstFreeEmpty && State.MapCommand <= mcLastFreeStocked;
 }
 
 }  // namespace
@@ -65,15 +51,23 @@ void HandOverGameControls() {
 void BeginFreeBuildingPlacement() {
   if (!Form1) return;
   Form1->LabelHint.SetCaption(GiftPrompt);
-  SetGiftLock(true);
+  Form1->LabelHint.Show();
+  TOpenPrompts Open = OpenPrompts(*Form1);
+  Open.GiftPlacement = true;
+  ApplyPromptLocks(*Form1, Open);
 }
 
+// The gift's prompt ends; a name box or bride choice still open keeps what it locks.
 void EnableGameControls() {
-  if (Form1) SetGiftLock(false);
+  if (!Form1) return;
+  Form1->LabelHint.Hide();
+  TOpenPrompts Open = OpenPrompts(*Form1);
+  Open.GiftPlacement = false;
+  ApplyPromptLocks(*Form1, Open);
 }
 
 void CancelFreeBuildingPlacement() {
-  if (!GiftPending()) return;
+  if (!GiftPlacementPending()) return;
   EnableGameControls();
   State.MapCommand = mcNone;
   WriteLog("Zrušena stavba budovy zdarma");
@@ -91,6 +85,5 @@ void LockGameWhileChildIsNamed() {
   if (!NameBox || !NameBox->Visible()) return;
   if (TImage* PartnerPicture = Form1->FindComponentAs<TImage>("Imagem")) PartnerPicture->Hide();
   if (TEdit* NameField = Form1->FindComponentAs<TEdit>("Edit1")) NameField->SetFocus();
-  Form1->PopupMenu1.SetAutoPopup(false);
-  for (int Action : {1, 3, 4, 5, 6, 8}) Form1->A(Action)->SetEnabled(false);
+  ApplyPromptLocks(*Form1, OpenPrompts(*Form1));
 }

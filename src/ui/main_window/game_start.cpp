@@ -19,6 +19,7 @@
 #include "ui/main_window/music.h"
 #include "ui/screen.h"
 #include "ui/main_window/screen_stages.h"
+#include "ui/pictures.h"
 #include "ui/side_panel/other_tab.h"
 
 namespace {
@@ -36,15 +37,6 @@ void ShowMenuButtons(TForm1& Window, bool Shown) {
 void BackToMenu(TForm1& Window) {
   ShowMenuButtons(Window, true);
   State.Buildings.Release();
-}
-
-template <class TControlKind>
-void LoadPictureOrLog(TControlKind& Picture, const std::string& FileName) {
-  try {
-    Picture.LoadFromFile(FileName);
-  } catch (const EInOutError& E) {
-    Application->HandleException(E);
-  }
 }
 
 // The portraits counted, the first player portrait on the character choice. False when the game

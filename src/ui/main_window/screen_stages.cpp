@@ -10,6 +10,7 @@
 #include "state/game_state.h"
 #include "state/log.h"
 #include "ui/main_window/form1.h"
+#include "ui/side_panel/girl_search.h"
 #include "ui/screen.h"
 #include "ui/main_window/screen_stages.h"
 #include "ui/fonts.h"
@@ -188,6 +189,7 @@ void TForm1::BitBtn4Click(TObject*) {
 }
 
 void TForm1::HideGameScreen() {
+  CloseGirlSearchSilently(*this);
   EndPlacementPrompts();
   DXDraw1.SetPopupMenu(nullptr);
   State.Buildings.Release();

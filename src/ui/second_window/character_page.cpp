@@ -11,6 +11,7 @@
 #include "state/buildings/temple_demolition.h"
 #include "ui/second_window/dialog_pages.h"
 #include "ui/second_window/form2.h"
+#include "ui/pictures.h"
 #include "ui/screen.h"
 
 namespace {
@@ -78,4 +79,14 @@ void TForm2::Button4Click(TObject*) {
   if (State.InitialBuildingsLeft == AllStartingBuildingsLeft) BeginHousePlacement();
   WriteLog("Potvrzen výběr hráče - jméno: " + State.PlayerName + " jméno společnosti: " + State.CompanyName +
            " náboženství: " + ReligionName);
+}
+
+void OfferCharacterChange() {
+  if (!Form2) return;
+  Form2->Edit1.SetText(State.PlayerName);
+  Form2->Edit2.SetText(State.CompanyName);
+  Form2->ComboBox1.SetItemIndex(State.Religion);
+  State.ProfilePortrait = State.PlayerPortrait;
+  LoadPictureOrLog(Form2->Imagecl, PlayerPortraitFileName(State.PlayerPortrait));
+  ShowDialogPage(CharacterPage);
 }

@@ -39,4 +39,11 @@ void TForm1::BindSidePanelHandlers() {
   SpeedButton14.OnClick = Bind(this, &TForm1::SpeedButton14Click);
   SpeedButton15.OnClick = Bind(this, &TForm1::SpeedButton15Click);
   SpeedButton16.OnClick = Bind(this, &TForm1::SpeedButton16Click);
+  SpeedButton17.OnClick = Bind(this, &TForm1::SpeedButton17Click);
+  SpeedButton18.OnClick = Bind(this, &TForm1::SpeedButton18Click);
+  SpeedButton19.OnClick = Bind(this, &TForm1::SpeedButton19Click);
+  SpeedButton20.OnClick = Bind(this, &TForm1::SpeedButton20Click);
+  RadioGroup2.OnClick = Bind(this, &TForm1::RadioGroup2Click);
+  Edit1.OnChange = Bind(this, &TForm1::Edit1Change);
+  Button1.OnClick = Bind(this, &TForm1::Button1Click);
 }

@@ -99,8 +99,11 @@ void PrepareTroubledFarm(TTurnHost& Host) {
   S.EmployeeWageDemand.Items = {3100, 4300, 6100, 3400};
   S.PartnerStatus = psWife;
   S.PartnerLivingStandard = 4;
+  S.PartnerPopularity = 6;
   S.FatherInLawHelpLeft = 1;
   S.ChildCount = 2;
+  S.ChildName.Items = {"Petr", "Jana", "", "", ""};
+  S.ChildPopularity.Items = {7, 6, 0, 0, 0};
   S.ChildIsMale[0] = 1;
   S.ChildMarried[0] = 1;
   S.ChildLivingStandard[0] = 3;

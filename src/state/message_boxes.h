@@ -1,0 +1,18 @@
+#pragma once
+// The modal boxes of the rules: the game waits at each for the player's answer.
+#include <string>
+
+#include "platform/host.h"
+
+inline void ShowInformation(const std::string& Text, const std::string& Caption) {
+  Application->MessageBox(Text, Caption, MB_ICONINFORMATION);
+}
+
+inline void ShowWarning(const std::string& Text, const std::string& Caption) {
+  Application->MessageBox(Text, Caption, MB_ICONWARNING);
+}
+
+// Any answer but yes takes the no branch.
+inline bool AskYesNo(const std::string& Text, const std::string& Caption) {
+  return Application->MessageBox(Text, Caption, MB_YESNO + MB_ICONQUESTION) == IDYES;
+}
