@@ -5,7 +5,7 @@
 #include "platform/rtl.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
-#include "ui/map_popup/staff_category.h"
+#include "state/buildings/staff_category.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "state/land/map_command.h"
 #include "ui/main_window/form1.h"
 #include "ui/screen.h"
+#include "ui/window_screen.h"
 
 namespace {
 
@@ -34,15 +35,15 @@ bool GiftPending() {
 
 }  // namespace
 
-bool SidePanelEnabled() { return Form1 && Form1->TabControl1.Enabled(); }
+bool TWindowScreen::SidePanelEnabled() { return Form1 && Form1->TabControl1.Enabled(); }
 
-void ShowPlacementPrompt(const std::string& Caption) {
+void TWindowScreen::ShowPlacementPrompt(const std::string& Caption) {
   if (!Form1) return;
   Form1->LabelHint.SetCaption(Caption);
   Form1->LabelHint.Show();
 }
 
-void HidePlacementPrompt() {
+void TWindowScreen::HidePlacementPrompt() {
   if (Form1) Form1->LabelHint.Hide();
 }
 
@@ -53,7 +54,7 @@ void BeginHousePlacement() {
   ShowPlacementPrompt(HousePrompt);
 }
 
-void HandOverGameControls() {
+void TWindowScreen::HandOverGameControls() {
   if (!Form1) return;
   Form1->TabControl1.SetEnabled(true);
   SetActionsEnabled({1, 3}, true);
@@ -62,13 +63,13 @@ void HandOverGameControls() {
   Form1->RadioGroup1.SetItemIndex(0);  // a different kind runs the click handler: the animal boxes
 }
 
-void BeginFreeBuildingPlacement() {
+void TWindowScreen::BeginFreeBuildingPlacement() {
   if (!Form1) return;
   Form1->LabelHint.SetCaption(GiftPrompt);
   SetGiftLock(true);
 }
 
-void EnableGameControls() {
+void TWindowScreen::EnableGameControls() {
   if (Form1) SetGiftLock(false);
 }
 
@@ -85,7 +86,7 @@ void EndPlacementPrompts() {
   State.InitialBuildingsLeft = 0;
 }
 
-void LockGameWhileChildIsNamed() {
+void TWindowScreen::LockGameWhileChildIsNamed() {
   if (!Form1) return;
   TGroupBox* NameBox = Form1->GroupBox(11);
   if (!NameBox || !NameBox->Visible()) return;

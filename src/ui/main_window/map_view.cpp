@@ -7,6 +7,7 @@
 #include "state/land/terrain.h"
 #include "ui/main_window/form1.h"
 #include "ui/screen.h"
+#include "ui/window_screen.h"
 
 namespace {
 
@@ -65,6 +66,6 @@ void TForm1::ReDraw() {
   WriteLog("Překleslen pozemek");
 }
 
-void ReDrawMap() {
+void TWindowScreen::ReDrawMap() {
   if (Form1) Form1->ReDraw();
 }

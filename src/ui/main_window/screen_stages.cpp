@@ -11,6 +11,7 @@
 #include "state/log.h"
 #include "ui/main_window/form1.h"
 #include "ui/screen.h"
+#include "ui/window_screen.h"
 #include "ui/main_window/screen_stages.h"
 #include "ui/fonts.h"
 
@@ -196,12 +197,7 @@ void TForm1::HideGameScreen() {
   StatusBar1.Hide();
 }
 
-void ShowGameOver() {
-  Application->MessageBox("No a je tu konec hry. Pro tebe ovšem ten špatný. Zkus to znovu!", "GameOver",
-                          MB_ICONINFORMATION);
-  WriteLog("Gameover");
-  State.Buildings.Release();
-  State.ScreenStage = ssGameOver;
+void TWindowScreen::ShowGameOverScreen() {
   if (!Form1) return;
   Form1->StopMediaPlayer();
   Form1->HideGameScreen();

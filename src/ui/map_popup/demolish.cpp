@@ -5,7 +5,7 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/economy/money.h"
-#include "ui/map_popup/building_state.h"
+#include "state/buildings/building_state.h"
 #include "ui/main_window/form1.h"
 #include "ui/screen.h"
 

@@ -7,7 +7,7 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/log.h"
-#include "ui/map_popup/building_state.h"
+#include "state/buildings/building_state.h"
 
 namespace {
 

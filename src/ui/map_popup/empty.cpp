@@ -8,7 +8,7 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/log.h"
-#include "ui/map_popup/building_state.h"
+#include "state/buildings/building_state.h"
 #include "ui/main_window/form1.h"
 #include "ui/screen.h"
 

@@ -1,7 +1,7 @@
 #include "ui/map_popup/group.h"
 
 #include "state/log.h"
-#include "ui/map_popup/building_state.h"
+#include "state/buildings/building_state.h"
 #include "ui/main_window/form1.h"
 #include "ui/screen.h"
 

@@ -9,7 +9,7 @@
 #include "state/log.h"
 #include "state/land/placement.h"
 #include "state/land/terrain.h"
-#include "ui/map_popup/building_state.h"
+#include "state/buildings/building_state.h"
 #include "ui/main_window/form1.h"
 #include "ui/main_window/map_hit_test.h"
 #include "ui/map_popup/items.h"

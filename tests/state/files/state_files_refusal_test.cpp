@@ -7,7 +7,7 @@
 #include "platform/files.h"
 #include "state/files/state_files/state_files.h"
 #include "state_files_golden.h"
-#include "state_fixture.h"
+#include "support/state_fixture.h"
 
 namespace {
 

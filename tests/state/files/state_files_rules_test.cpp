@@ -7,7 +7,7 @@
 #include "state/files/save_progress.h"
 #include "state/files/state_files/state_files.h"
 #include "state_files_golden.h"
-#include "state_fixture.h"
+#include "support/state_fixture.h"
 
 namespace {
 

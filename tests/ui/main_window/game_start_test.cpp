@@ -14,7 +14,7 @@
 #include "state/kinds.h"
 #include "state/land/map_command.h"
 #include "state/files/position.h"
-#include "support/game_controls_probe.h"
+#include "support/windows/game_controls_probe.h"
 #include "ui/screen.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "state/game_state.h"
 #include "state/internal_error.h"
 #include "ui/main_window/building_text.h"
-#include "ui/map_popup/staff_category.h"
+#include "state/buildings/staff_category.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game_start_fixture.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
-#include "support/game_controls_probe.h"
+#include "support/windows/game_controls_probe.h"
 #include "support/log_reader.h"
 
 namespace {

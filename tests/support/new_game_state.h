@@ -1,17 +1,15 @@
 #pragma once
 // A game as it stands right after a new game has been set up and its five starting buildings
-// placed: the new-game values of every state variable, the game screen on the main window and
-// the first plot's working map on disk. Header-only, so that the benchmark can use it too.
+// placed: the new-game values of every state variable and the first plot's working map on disk.
+// Header-only, so that the benchmark can use it too.
 #include <string>
 
 #include "platform/rtl.h"
 #include "state/buildings/registry.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
-#include "state/economy/living_standard.h"
 #include "state/land/map_file.h"
 #include "state/files/save_folders.h"
-#include "ui/main_window/form1.h"
 
 inline void SetUpNewGameState() {
   State = TGameState{};
@@ -74,19 +72,4 @@ inline void SetUpNewGameState() {
 inline void WriteFirstWorkingMap() {
   EnsureSaveFolders();
   SaveMapFile(WorkingMapFileName(1), false);
-}
-
-inline void ShowGameScreen(TForm1& Window) {
-  Window.GroupBox1.Show();
-  Window.TabControl1.Show();
-  Window.StatusBar1.Show();
-  Window.DXDraw1.SetPopupMenu(&Window.PopupMenu1);
-  Window.A2.SetEnabled(State.PlotCount >= 2);
-  const std::string Panels[] = {IntToStr(State.Year),         std::string(SeasonText[State.Season]),
-                                IntToStr(State.Money),        IntToStr(State.CompanyValue),
-                                IntToStr(GetLivingStandard()),
-                                IntToStr(State.CurrentPlot) + "/" + IntToStr(State.PlotCount),
-                                IntToStr(State.Food),         State.PlayerName,
-                                State.CompanyName,            std::string(ReligionText[State.Religion])};
-  for (int Panel = 0; Panel < 10; ++Panel) Window.StatusBar1.Panels(Panel).SetText(Panels[Panel]);
 }

@@ -1,4 +1,4 @@
-#include "support/game_controls_probe.h"
+#include "support/windows/game_controls_probe.h"
 
 #include "ui/main_window/form1.h"
 

@@ -1,9 +1,9 @@
-#include "ui/map_popup/building_state.h"
+#include "state/buildings/building_state.h"
 
 #include "state/buildings/capacity.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
-#include "ui/map_popup/staff_category.h"
+#include "state/buildings/staff_category.h"
 
 bool IsBuildingInState(uint8_t Which, int32_t Index) {
   const TBuilding& Building = State.Buildings[Index];

@@ -1,4 +1,4 @@
-#include "ui/map_popup/connect_rules.h"
+#include "state/buildings/connections.h"
 
 #include <cstdint>
 #include <string>
@@ -7,9 +7,8 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/log.h"
-#include "ui/map_popup/building_state.h"
-#include "ui/main_window/form1.h"
-#include "ui/screen.h"
+#include "state/buildings/building_state.h"
+#include "state/screen_door.h"
 
 namespace {
 
@@ -44,13 +43,9 @@ void ConnectStaff(TBuilding& Building) {
   WriteLog("Zaměstnanci přiřazeni");
 }
 
-// The gift of a stocked building connects it as the menu's "Vše" does, with all three parts.
-void ConnectSelectedBuildingToAll() {
-  if (Form1) {
-    for (TMenuItem* Part : {&Form1->PMP2E, &Form1->PMP2O, &Form1->PMP2Z}) Part->SetVisible(true);
-    Form1->PMP2VClick(nullptr);
-    return;
-  }
+// The gift of a stocked building connects it as the menu's "Vše" does, with all three parts; a
+// screen runs the menu's own handler instead.
+void TScreenDoor::ConnectSelectedBuildingToAll() {
   TBuilding* Building = SelectedBuildingRecord();
   if (!Building) return;
   RequireStaffCategory(Building->Kind);

@@ -3,8 +3,8 @@
 // shows the game screen as a started game leaves it.
 #include <string>
 
-#include "state_fixture.h"
-#include "support/game_controls_probe.h"
+#include "support/state_fixture.h"
+#include "support/windows/game_controls_probe.h"
 #include "ui/main_window/form1.h"
 
 class WindowStateTest : public StateTest {

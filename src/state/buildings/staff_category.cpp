@@ -1,4 +1,4 @@
-#include "ui/map_popup/staff_category.h"
+#include "state/buildings/staff_category.h"
 
 #include "state/internal_error.h"
 #include "state/kinds.h"

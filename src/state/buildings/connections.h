@@ -1,5 +1,6 @@
 #pragma once
-// Connecting a building to electricity, water and staff, as the map popup's connect items do.
+// Connecting a building to electricity, water and staff, as the map popup's connect items and
+// the gifts do.
 #include "state/buildings/building_record.h"
 
 // What the working power stations (or waterworks) cannot give is bought from outside.

@@ -1,6 +1,6 @@
-// A year of four turns compared with a transcript kept under golden/: the log lines without
-// their time, every box with its answer, and a digest of the state after each turn. Any change
-// in the order of draws, bookings or texts shows here.
+// A year of four turns on the main window compared with a transcript kept under golden/: the log
+// lines without their time, every box with its answer, and a digest of the state after each
+// turn. Any change in the order of draws, bookings or texts shows here.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +14,7 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "support/log_reader.h"
-#include "turn_fixture.h"
+#include "turn_window_fixture.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ void PrepareTroubledFarm(TTurnHost& Host) {
   Host.QueueAnswers({IDNO, IDYES, IDNO, IDNO, IDYES, IDNO, IDYES, IDNO});
 }
 
-class GoldenTranscriptTest : public TurnTest, public testing::WithParamInterface<TScenario> {};
+class GoldenTranscriptTest : public TurnWindowTest, public testing::WithParamInterface<TScenario> {};
 
 TEST_P(GoldenTranscriptTest, AYearOfFourTurnsMatchesItsTranscript) {
   GetParam().Prepare(Host);
