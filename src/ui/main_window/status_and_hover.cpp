@@ -10,7 +10,7 @@
 #include "state/land/terrain.h"
 #include "ui/main_window/building_text.h"
 #include "ui/main_window/form1.h"
-#include "ui/main_window/map_hit_test.h"
+#include "ui/main_window/map/hit_test.h"
 #include "ui/screen.h"
 #include "ui/window_screen.h"
 

@@ -1,5 +1,5 @@
 // The family, money and other tabs' commands are not built yet: their buttons do nothing.
-#include "ui/side_panel/tab_commands.h"
+#include "ui/side_panel/tabs/commands.h"
 
 void RunFamilyTabButton(TForm1&, int, TObject*) {}
 void RunMoneyTabButton(TForm1&, int, TObject*) {}

@@ -7,7 +7,7 @@
 #include "state/game_state.h"
 #include "state/log.h"
 #include "ui/main_window/form1.h"
-#include "ui/side_panel/tab_commands.h"
+#include "ui/side_panel/tabs/commands.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <csignal>
 
 #include "platform/host.h"
-#include "position_fixture.h"
+#include "files/position_fixture.h"
 #include "state/files/position.h"
 
 namespace {

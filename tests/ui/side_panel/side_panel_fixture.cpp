@@ -1,4 +1,4 @@
-#include "side_panel_fixture.h"
+#include "side_panel/side_panel_fixture.h"
 
 #include "state/buildings/registry.h"
 #include "state/game_state.h"
