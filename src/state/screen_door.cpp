@@ -23,6 +23,7 @@ void RefreshScreen() { Door().RefreshScreen(); }
 void ReDrawMap() { Door().ReDrawMap(); }
 void ShowStatusPanel(int Panel, const std::string& Text) { Door().ShowStatusPanel(Panel, Text); }
 void ShowPlotsPanel() { ShowStatusPanel(spPlots, IntToStr(State.CurrentPlot) + "/" + IntToStr(State.PlotCount)); }
+void ShowSaveProgressBar() { Door().ShowSaveProgressBar(); }
 void SetSaveProgress(int Position) { Door().SetSaveProgress(Position); }
 
 void ShowGameOver() {

@@ -18,6 +18,8 @@ void ReDrawMap();
 void ShowStatusPanel(int Panel, const std::string& Text);
 // Panel spPlots: CurrentPlot + "/" + PlotCount.
 void ShowPlotsPanel();
+// The save page's "Ukládá se..." and progress bar shown, once the position's folder is made.
+void ShowSaveProgressBar();
 // Position of the save page's progress bar.
 void SetSaveProgress(int Position);
 // Ends a lost game: the game-over box, the building list released and the game-over stage, then
@@ -66,6 +68,7 @@ class TScreenDoor {
   virtual void RefreshScreen() {}
   virtual void ReDrawMap() {}
   virtual void ShowStatusPanel(int /*Panel*/, const std::string& /*Text*/) {}
+  virtual void ShowSaveProgressBar() {}
   virtual void SetSaveProgress(int /*Position*/) {}
   // The window's part of ShowGameOver, after the rules' part.
   virtual void ShowGameOverScreen() {}

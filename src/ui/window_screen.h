@@ -8,6 +8,7 @@ class TWindowScreen : public TScreenDoor {
   void RefreshScreen() override;
   void ReDrawMap() override;
   void ShowStatusPanel(int Panel, const std::string& Text) override;
+  void ShowSaveProgressBar() override;
   void SetSaveProgress(int Position) override;
   void ShowGameOverScreen() override;
   bool SidePanelEnabled() override;

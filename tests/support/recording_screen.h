@@ -12,6 +12,7 @@ class TRecordingScreen : public TScreenDoor {
   void RefreshScreen() override { ++Refreshes; }
   void ReDrawMap() override { ++Redraws; }
   void ShowStatusPanel(int Panel, const std::string& Text) override { Panels.at(Panel) = Text; }
+  void ShowSaveProgressBar() override { ++SaveProgressBars; }
   void ShowGameOverScreen() override { ++GameOverScreens; }
   void LockGameWhileChildIsNamed() override { ++ChildNameLocks; }
   void ShowDialogPage(int Page) override { Pages.push_back(Page); }
@@ -19,6 +20,7 @@ class TRecordingScreen : public TScreenDoor {
   std::array<std::string, 10> Panels;
   int Refreshes = 0;
   int Redraws = 0;
+  int SaveProgressBars = 0;
   int GameOverScreens = 0;
   int ChildNameLocks = 0;
   std::vector<int> Pages;

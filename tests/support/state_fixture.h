@@ -1,6 +1,6 @@
 #pragma once
-// A fresh game state in an empty program folder, with a fixed clock and a scripted host that
-// records every message box.
+// A fresh game state in an empty program folder, with a fixed clock, a scripted host that
+// records every message box and a recording screen.
 #include <string>
 #include <vector>
 
@@ -8,6 +8,7 @@
 #include "support/fixed_clock.h"
 #include "support/fresh_state.h"
 #include "support/log_reader.h"
+#include "support/recording_screen.h"
 #include "support/temp_program_dir.h"
 
 class StateTest : public FreshStateTest {
@@ -21,4 +22,5 @@ class StateTest : public FreshStateTest {
   TTempProgramDir ProgramDir;
   TFixedClock FixedClock;
   TScriptedHost ScriptedHost;
+  TInstalledRecordingScreen Screen;
 };

@@ -60,7 +60,9 @@ void TWindowScreen::HandOverGameControls() {
   SetActionsEnabled({1, 3}, true);
   Form1->DXDraw1.SetPopupMenu(&Form1->PopupMenu1);
   Form1->TabControl1.SetTabIndex(0);
-  Form1->RadioGroup1.SetItemIndex(0);  // a different kind runs the click handler: the animal boxes
+  // The first animal kind, its click handler run even when it stands there already.
+  if (Form1->RadioGroup1.ItemIndex() == 0) Form1->RadioGroup1Click(&Form1->RadioGroup1);
+  else Form1->RadioGroup1.SetItemIndex(0);
 }
 
 void TWindowScreen::BeginFreeBuildingPlacement() {
