@@ -35,12 +35,6 @@ const TGoldenFile GoldenFiles[] = {
     {"other2.sav", 6, "Uloženo ostatní (2.část) do souboru ", "Nahráno ostatní (2.část) ze souboru "},
 };
 
-const TStateFile& StateFileNamed(const std::string& Name) {
-  for (const TStateFile& File : StateFiles)
-    if (Name == File.Name) return File;
-  throw std::logic_error("no state file " + Name);
-}
-
 class StateFileGoldenTest : public StateTest, public testing::WithParamInterface<TGoldenFile> {};
 
 TEST_P(StateFileGoldenTest, WriterMakesTheHandLaidBytesStepsAndLogs) {
@@ -66,19 +60,55 @@ INSTANTIATE_TEST_SUITE_P(ElevenFiles, StateFileGoldenTest, testing::ValuesIn(Gol
                            return Name.substr(0, Name.find('.'));
                          });
 
-using StateFileGoldenGameTest = StateTest;
+// The golden game, and its twin with every flag inverted, whose flag files have golden bytes of
+// their own: a flag written or read as a constant, or from its neighbour, shows in one of them.
+struct TGoldenGame {
+  const char* Name;
+  bool FlagsInverted;
+};
 
-TEST_F(StateFileGoldenGameTest, TheElevenFilesReadBackTheGame) {
+void PrintTo(const TGoldenGame& Game, std::ostream* Out) { *Out << Game.Name; }
+
+// The golden bytes of File in Game.
+std::string GoldenBytes(const std::string& File, const TGoldenGame& Game) {
+  const bool HasFlags = File == "family.sav" || File == "world.sav";
+  if (!Game.FlagsInverted || !HasFlags) return ReadGolden(File);
+  return ReadGolden(File.substr(0, File.find('.')) + "_inverted.sav");
+}
+
+void MakeGame(const TGoldenGame& Game) {
+  MakeGoldenGame();
+  if (Game.FlagsInverted) InvertGoldenFlags();
+}
+
+class StateFileGoldenGameTest : public StateTest, public testing::WithParamInterface<TGoldenGame> {};
+
+TEST_P(StateFileGoldenGameTest, TheElevenFilesReadBackTheGame) {
   for (const TStateFile& File : StateFiles) {
-    ProgramDir.WriteRaw(File.Name, ReadGolden(File.Name));
+    ProgramDir.WriteRaw(File.Name, GoldenBytes(File.Name, GetParam()));
     File.Load(File.Name, State);
   }
   const TGameState Read = State;
   ResetGameState();
-  MakeGoldenGame();
+  MakeGame(GetParam());
   // FatherInLawHelpLeft is in no file; the terrain is in the plot maps.
   EXPECT_EQ(FieldDifferences(State, Read, TFields::Saved), std::vector<std::string>{});
   EXPECT_EQ(FieldDifferences(State, Read, TFields::Unsaved), std::vector<std::string>{"FatherInLawHelpLeft"});
 }
+
+using StateFileFlagTwinTest = StateTest;
+
+TEST_F(StateFileFlagTwinTest, TheInvertedFlagsGiveTheTwinsBytes) {
+  const TGoldenGame Twin{"flags_inverted", true};
+  MakeGame(Twin);
+  for (const char* Name : {"family.sav", "world.sav"}) {
+    StateFileNamed(Name).Save(Name, State);
+    EXPECT_EQ(ProgramDir.ReadRaw(Name), GoldenBytes(Name, Twin)) << Name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoGames, StateFileGoldenGameTest,
+                         testing::Values(TGoldenGame{"golden", false}, TGoldenGame{"flags_inverted", true}),
+                         [](const testing::TestParamInfo<TGoldenGame>& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

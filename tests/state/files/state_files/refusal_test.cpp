@@ -1,10 +1,13 @@
 // State files that the game cannot have written are refused with an input/output error that
-// names the file, before any of their values is used.
+// names the file, before any of their values is used; the lowest and highest value of each range
+// are taken.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "platform/files.h"
+#include "state/kinds.h"
 #include "state/files/state_files/state_files.h"
 #include "files/state_files/golden.h"
 #include "support/state_fixture.h"
@@ -79,12 +82,8 @@ TEST_P(StateFileRefusalTest, IsRefusedNamingTheFile) {
   std::string Bytes = ReadGolden(Case.File);
   Case.Damage(Bytes);
   ProgramDir.WriteRaw(Case.File, Bytes);
-  const TStateFile* File = nullptr;
-  for (const TStateFile& Each : StateFiles)
-    if (std::string(Each.Name) == Case.File) File = &Each;
-  ASSERT_NE(File, nullptr);
   try {
-    File->Load(Case.File, State);
+    StateFileNamed(Case.File).Load(Case.File, State);
     FAIL() << "accepted";
   } catch (const EInOutError& Error) {
     EXPECT_NE(std::string(Error.what()).find(Case.File), std::string::npos) << Error.what();
@@ -96,5 +95,66 @@ INSTANTIATE_TEST_SUITE_P(Damaged, StateFileRefusalTest, testing::ValuesIn(Damage
                          [](const testing::TestParamInfo<TDamage>& Info) {
                            return std::string(Info.param.Label);
                          });
+
+// A value at an end of its range, read into the field it belongs to.
+struct TEdge {
+  const char* Label;
+  const char* File;
+  size_t Offset;
+  uint8_t Value;
+  int64_t (*Field)(const TGameState& S);
+};
+
+void PrintTo(const TEdge& Case, std::ostream* Out) { *Out << Case.Label; }
+
+const TEdge Edges[] = {
+    {"PartnerStatusSingle", "family.sav", 0, 0, [](const TGameState& S) -> int64_t { return S.PartnerStatus; }},
+    {"PartnerStatusWife", "family.sav", 0, 2, [](const TGameState& S) -> int64_t { return S.PartnerStatus; }},
+    {"Pregnancy0", "family.sav", 5, 0, [](const TGameState& S) -> int64_t { return S.Pregnancy; }},
+    {"Pregnancy4", "family.sav", 5, 4, [](const TGameState& S) -> int64_t { return S.Pregnancy; }},
+    {"PartnerFertility0", "family.sav", 6, 0, [](const TGameState& S) -> int64_t { return S.PartnerFertility; }},
+    {"PartnerFertility2", "family.sav", 6, 2, [](const TGameState& S) -> int64_t { return S.PartnerFertility; }},
+    {"ChildCount0", "family.sav", 7, 0, [](const TGameState& S) -> int64_t { return S.ChildCount; }},
+    {"ChildCount5", "family.sav", 7, 5, [](const TGameState& S) -> int64_t { return S.ChildCount; }},
+    {"ChildBirthSeason0", "family.sav", 14, 0, [](const TGameState& S) -> int64_t { return S.ChildBirthSeason[0]; }},
+    {"ChildBirthSeason4", "family.sav", 18, 4, [](const TGameState& S) -> int64_t { return S.ChildBirthSeason[4]; }},
+    {"RussiaStoryStage0", "world.sav", 1, 0, [](const TGameState& S) -> int64_t { return S.RussiaStoryStage; }},
+    {"RussiaStoryStage3", "world.sav", 1, 3, [](const TGameState& S) -> int64_t { return S.RussiaStoryStage; }},
+    {"UsaStoryStage0", "world.sav", 4, 0, [](const TGameState& S) -> int64_t { return S.UsaStoryStage; }},
+    {"UsaStoryStage5", "world.sav", 4, 5, [](const TGameState& S) -> int64_t { return S.UsaStoryStage; }},
+    {"SanStoryStage0", "world.sav", 5, 0, [](const TGameState& S) -> int64_t { return S.SanStoryStage; }},
+    {"SanStoryStage6", "world.sav", 5, 6, [](const TGameState& S) -> int64_t { return S.SanStoryStage; }},
+    {"EfsSubsidy0", "world.sav", 15, 0, [](const TGameState& S) -> int64_t { return S.EfsSubsidy; }},
+    {"EfsSubsidy2", "world.sav", 15, 2, [](const TGameState& S) -> int64_t { return S.EfsSubsidy; }},
+    {"Season1", "other1.sav", 0, 1, [](const TGameState& S) -> int64_t { return S.Season; }},
+    {"Season4", "other1.sav", 0, 4, [](const TGameState& S) -> int64_t { return S.Season; }},
+    {"ReligionNone", "other1.sav", 1, 0, [](const TGameState& S) -> int64_t { return S.Religion; }},
+    {"ReligionAtheist", "other1.sav", 1, 8, [](const TGameState& S) -> int64_t { return S.Religion; }},
+    {"CurrentPlotTheLast", "other1.sav", 3, 2, [](const TGameState& S) -> int64_t { return S.CurrentPlot; }},
+    {"PlotCountTheCurrent", "other1.sav", 4, 1, [](const TGameState& S) -> int64_t { return S.PlotCount; }},
+    {"PlotCount255", "other1.sav", 4, 255, [](const TGameState& S) -> int64_t { return S.PlotCount; }},
+    {"BuildingKind0", "buildings.sav", 10, 0, [](const TGameState& S) -> int64_t { return S.Buildings[1].Kind; }},
+    {"BuildingKind25", "buildings.sav", 10, 25, [](const TGameState& S) -> int64_t { return S.Buildings[1].Kind; }},
+    {"BuildingTile1", "buildings.sav", 15, 1, [](const TGameState& S) -> int64_t { return S.Buildings[1].Tile; }},
+    {"BuildingTile192", "buildings.sav", 15, 192, [](const TGameState& S) -> int64_t { return S.Buildings[1].Tile; }},
+    {"BuildingPlot1", "buildings.sav", 26, 1, [](const TGameState& S) -> int64_t { return S.Buildings[2].Plot; }},
+    {"BuildingPlot255", "buildings.sav", 16, 255, [](const TGameState& S) -> int64_t { return S.Buildings[1].Plot; }},
+    {"NewsItem0", "news.sav", 4, 0, [](const TGameState& S) -> int64_t { return S.NewsLists[ntHome][2]; }},
+    {"NewsItem21", "news.sav", 4, 21, [](const TGameState& S) -> int64_t { return S.NewsLists[ntHome][2]; }},
+};
+
+class StateFileRangeEdgeTest : public StateTest, public testing::WithParamInterface<TEdge> {};
+
+TEST_P(StateFileRangeEdgeTest, IsTaken) {
+  const TEdge& Case = GetParam();
+  std::string Bytes = ReadGolden(Case.File);
+  Bytes[Case.Offset] = static_cast<char>(Case.Value);
+  ProgramDir.WriteRaw(Case.File, Bytes);
+  ASSERT_NO_THROW(StateFileNamed(Case.File).Load(Case.File, State));
+  EXPECT_EQ(Case.Field(State), Case.Value);
+}
+
+INSTANTIATE_TEST_SUITE_P(RangeEnds, StateFileRangeEdgeTest, testing::ValuesIn(Edges),
+                         [](const testing::TestParamInfo<TEdge>& Info) { return std::string(Info.param.Label); });
 
 }  // namespace
