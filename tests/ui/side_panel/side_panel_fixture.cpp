@@ -60,6 +60,12 @@ std::string SidePanelTest::ButtonState(int N) {
   return Text;
 }
 
+std::string SidePanelTest::LoggedLine(const std::string& Start) {
+  for (const std::string& Line : NewLogTexts())
+    if (Line.starts_with(Start)) return Line;
+  return "";
+}
+
 std::vector<std::string> SidePanelTest::NewBoxes() {
   std::vector<std::string> Lines;
   for (const auto& Box : Host.Boxes) Lines.push_back(Box.Caption + ": " + Box.Text);

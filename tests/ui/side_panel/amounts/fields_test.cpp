@@ -206,7 +206,9 @@ TEST_F(AmountFieldsTest, TheBuildingBoxShowsTheKindsFigures) {
   AddWorkingBuilding(bkWarehouse, 1000);
   State.Food = 300;
   Rebuild(1);
+  NewLogTexts();
   Form->RadioGroup1.UserSelect(3);
+  EXPECT_EQ(LoggedLine("Změna"), "Změna budovy na: 3");
   EXPECT_EQ(Form->Label28.Caption(), "3/9mi");
   EXPECT_FALSE(Form->Label26.Visible());
   EXPECT_FALSE(Form->GroupBox12.Visible());
@@ -223,7 +225,9 @@ TEST_F(AmountFieldsTest, AChildsGiftIsOfferedWhenTheMoneyReachesItsPrice) {
   Rebuild(2);
   Form->RadioGroup1.Show();
   State.Money = 9999;
+  NewLogTexts();
   Form->RadioGroup1.UserSelect(2);  // the bike: 10000
+  EXPECT_EQ(LoggedLine("Změna"), "Změna dárku pro dítě na: 2");
   EXPECT_FALSE(Form->SpeedButton9.Enabled());
   State.Money = 10000;
   Form->RadioGroup1.UserSelect(1);

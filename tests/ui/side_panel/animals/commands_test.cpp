@@ -1,19 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
 #include "platform/host.h"
 #include "platform/rtl.h"
-#include "state/animals/killing.h"
+#include "state/animals/herd.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "side_panel/side_panel_fixture.h"
 
 namespace {
 
-// Each animal kind as the animals tab treats it.
+// Each animal kind as the animals tab treats it. The herd's fields are named here, not taken from
+// the code under test, so that a kind mapped to another herd shows.
 struct TKindRow {
   uint8_t Kind;
   uint8_t MatingSeason, KillYoungSeason;
@@ -21,16 +23,34 @@ struct TKindRow {
   int32_t FoodPerYoung, FoodPerAdult;
   bool YoungBornLater;  // mating announces the young instead of adding them
   const char* Noun;
+  // What six young bring, for a member and for anyone else (the fixture's young prices are
+  // 500, 510, ... 550; anyone else gets four fifths).
+  int64_t SixYoungForMember, SixYoungForOthers;
+  TAnimalHerd (*Herd)();
 };
 
 const TKindRow Kinds[] = {
-    {akCow, ssSummer, ssWinter, 3, 3, 10, 50, true, "telat"},
-    {akGoat, ssWinter, ssAutumn, 3, 2, 10, 50, true, "kůzlat"},
-    {akPig, ssWinter, ssAutumn, 2, 2, 10, 50, true, "selat"},
-    {akGoose, ssSpring, ssAutumn, 2, 2, 1, 5, false, "housat"},
-    {akHen, ssSpring, ssSummer, 1, 1, 1, 5, false, "kuřat"},
-    {akRabbit, ssSpring, ssAutumn, 1, 1, 1, 5, false, "králíčků"},
+    {akCow, ssSummer, ssWinter, 3, 3, 10, 50, true, "telat", 3000, 2400,
+     [] { return TAnimalHerd{State.CowMales.Items, State.CowFemales.Items, &State.CowYoungExpected, &State.CowYoung}; }},
+    {akGoat, ssWinter, ssAutumn, 3, 2, 10, 50, true, "kůzlat", 3060, 2448,
+     [] { return TAnimalHerd{State.GoatMales.Items, State.GoatFemales.Items, &State.GoatYoungExpected, &State.GoatYoung}; }},
+    {akPig, ssWinter, ssAutumn, 2, 2, 10, 50, true, "selat", 3120, 2496,
+     [] { return TAnimalHerd{State.PigMales.Items, State.PigFemales.Items, &State.PigYoungExpected, &State.PigYoung}; }},
+    {akGoose, ssSpring, ssAutumn, 2, 2, 1, 5, false, "housat", 3180, 2544,
+     [] { return TAnimalHerd{State.GooseMales.Items, State.GooseFemales.Items, nullptr, &State.GooseYoung}; }},
+    {akHen, ssSpring, ssSummer, 1, 1, 1, 5, false, "kuřat", 3240, 2592,
+     [] { return TAnimalHerd{State.HenMales.Items, State.HenFemales.Items, nullptr, &State.HenYoung}; }},
+    {akRabbit, ssSpring, ssAutumn, 1, 1, 1, 5, false, "králíčků", 3300, 2640,
+     [] { return TAnimalHerd{State.RabbitMales.Items, State.RabbitFemales.Items, nullptr, &State.RabbitYoung}; }},
 };
+
+TAnimalHerd NamedHerd(uint8_t Kind) { return Kinds[Kind].Herd(); }
+
+int64_t NamedHerdSize(uint8_t Kind) {
+  const TAnimalHerd Herd = NamedHerd(Kind);
+  return std::accumulate(Herd.Males.begin(), Herd.Males.end(), int64_t{0}) +
+         std::accumulate(Herd.Females.begin(), Herd.Females.end(), int64_t{0});
+}
 
 int32_t& MatingCounterOf(const TAnimalHerd& Herd, const TKindRow& Row) {
   return Row.YoungBornLater ? *Herd.ExpectedYoung : *Herd.Young;
@@ -58,7 +78,7 @@ TEST_F(AnimalTabTest, MatingIsOfferedInItsSeasonToAnAdultPairWithNoYoungPending)
     TearDown();
     SetUp();
     ShowKind(Row.Kind);
-    const TAnimalHerd Herd = HerdOf(Row.Kind);
+    const TAnimalHerd Herd = NamedHerd(Row.Kind);
     for (uint8_t Season = ssSpring; Season <= ssWinter; ++Season) {
       for (const int Case : {0, 1, 2}) {  // an adult pair; the male too young; young pending
         SCOPED_TRACE(std::to_string(Row.Kind) + " season " + std::to_string(Season) + " case " + std::to_string(Case));
@@ -97,7 +117,7 @@ TEST_F(AnimalTabTest, MatingWritesTheLitterOfTheFemalesOfMatingAge) {
     SetUp();
     const TKindRow& Kind = Kinds[Row.Kind];
     State.Season = Kind.MatingSeason;
-    const TAnimalHerd Herd = HerdOf(Row.Kind);
+    const TAnimalHerd Herd = NamedHerd(Row.Kind);
     Herd.Females[Kind.FirstMatingAge] = Row.Females;
     Herd.Females[0] = 50;  // too young: not counted
     Herd.Males.back() = 1;
@@ -107,7 +127,9 @@ TEST_F(AnimalTabTest, MatingWritesTheLitterOfTheFemalesOfMatingAge) {
     const int32_t Draw = Row.DrawRange > 0 ? Random(Row.DrawRange) : 0;
     const uint32_t SeedAfterDraws = RandSeed;
 
+    NewLogTexts();
     Form->SpeedButton10Click(&Form->SpeedButton10);
+    EXPECT_EQ(LoggedLine("Zpáření"), "Zpáření zvířat typu " + std::to_string(Row.Kind));
     const int64_t Litter = Row.Litter(Draw);
     EXPECT_EQ(MatingCounterOf(Herd, Kind), Litter);
     EXPECT_EQ(RandSeed, SeedAfterDraws) << "the litter draws once at most, after the reseed";
@@ -137,7 +159,7 @@ TEST_F(AnimalTabTest, YoungAreKilledInTheirSeasonForFoodAndMoney) {
       TearDown();
       SetUp();
       State.EfsMember = Member;
-      *HerdOf(Row.Kind).Young = 6;
+      *NamedHerd(Row.Kind).Young = 6;
       State.Season = static_cast<uint8_t>(Row.KillYoungSeason % 4 + 1);
       ShowKind(Row.Kind);
       EXPECT_FALSE(Form->SpeedButton11.Enabled()) << "out of season";
@@ -149,13 +171,14 @@ TEST_F(AnimalTabTest, YoungAreKilledInTheirSeasonForFoodAndMoney) {
       ASSERT_TRUE(Form->SpeedButton11.Enabled());
 
       const int64_t MoneyBefore = State.Money;
+      NewLogTexts();
       Form->SpeedButton11.Click();
-      const int64_t Price = State.AnimalYoungPrice[Row.Kind];
-      const int64_t Revenue = 6 * (Member ? Price : Round(Price * 0.8));
+      EXPECT_EQ(LoggedLine("Zabita"), "Zabita mláďata typu " + std::to_string(Row.Kind));
+      const int64_t Revenue = Member ? Row.SixYoungForMember : Row.SixYoungForOthers;
       EXPECT_EQ(State.Money - MoneyBefore, Revenue);
       EXPECT_EQ(State.YearByKind[mkAnimalSale], Revenue);
       EXPECT_EQ(State.Food, 6 * Row.FoodPerYoung);
-      EXPECT_EQ(*HerdOf(Row.Kind).Young, 0);
+      EXPECT_EQ(*NamedHerd(Row.Kind).Young, 0);
       EXPECT_EQ(LastBox(), "Zabití mláďat: Zabilo se celkem 6 " + std::string(Row.Noun) + ", vytěžená hodnota je " +
                                std::to_string(Revenue) + " a bylo z nich " + std::to_string(6 * Row.FoodPerYoung) +
                                " jídla.");
@@ -184,18 +207,21 @@ TEST_F(AnimalTabTest, AdultsDieYoungestFirstMalesFirstWithTheirFoodPlacesAndExpe
     SCOPED_TRACE(std::to_string(Row.Kind) + " asked " + std::to_string(Row.Asked));
     TearDown();
     SetUp();
-    const TAnimalHerd Herd = HerdOf(Row.Kind);
+    const TAnimalHerd Herd = NamedHerd(Row.Kind);
     for (auto [Age, Count] : Row.Males) Herd.Males[Age] = Count;
     for (auto [Age, Count] : Row.Females) Herd.Females[Age] = Count;
     if (Herd.ExpectedYoung) *Herd.ExpectedYoung = Row.Expected;
-    const int64_t Size = HerdSize(Row.Kind);
+    const int64_t Size = NamedHerdSize(Row.Kind);
     ShowKind(Row.Kind, 2);
     SetCount(Row.Asked);
     EXPECT_EQ(Form->SpeedButton14.Enabled(), Row.Asked <= Size);
     const int64_t ValueBefore = State.CompanyValue;
 
+    NewLogTexts();
     Form->SpeedButton14Click(&Form->SpeedButton14);
-    EXPECT_EQ(HerdSize(Row.Kind), Size - Row.Killed);
+    EXPECT_EQ(LoggedLine("Chtěl"), "Chtěl si zabít " + std::to_string(Row.Asked) + " zvířat typu " +
+                                      std::to_string(Row.Kind));
+    EXPECT_EQ(NamedHerdSize(Row.Kind), Size - Row.Killed);
     EXPECT_EQ(State.Food, Row.Killed * Kinds[Row.Kind].FoodPerAdult);
     EXPECT_EQ(FreePlaces(), 2 + Row.Killed);
     EXPECT_LT(State.CompanyValue, ValueBefore);
@@ -226,10 +252,12 @@ TEST_F(AnimalTabTest, KillingTheWholeHerdAsksFirst) {
     State.HenYoung = 40;
     ShowKind(akHen, 0);
     Host.QueueAnswer(Answer);
+    NewLogTexts();
     Form->SpeedButton14.Click();
+    EXPECT_EQ(LoggedLine("Chtěl"), "Chtěl si možná zabít všechna zvířata typu 4");
     EXPECT_EQ(LastBox(), "Zabití dospělých: Opravdu chcete zabít všechny kohouty a slepice?");
     EXPECT_EQ(State.Food, Answer == IDYES ? 52 : 0) << "a cock gives one unit here, a hen five";
-    EXPECT_EQ(HerdSize(akHen), Answer == IDYES ? 0 : 12);
+    EXPECT_EQ(NamedHerdSize(akHen), Answer == IDYES ? 0 : 12);
     EXPECT_EQ(FreePlaces(), Answer == IDYES ? 12 : 0);
     EXPECT_EQ(State.HenYoung, 40) << "the chicks live on";
   }
@@ -263,7 +291,9 @@ TEST_F(AnimalTabTest, AnimalsAreBoughtIntoFreePlacesAtTheMembersOrTheDearerPrice
     ShowKind(akCow, Row.Free);
     SetCount(Row.Asked);
     ASSERT_TRUE(Form->SpeedButton13.Enabled());
+    NewLogTexts();
     Form->SpeedButton13.Click();
+    EXPECT_EQ(LoggedLine("Dokoupeno"), "Dokoupeno " + std::to_string(Row.Bought) + " samic typu 0");
     EXPECT_EQ(State.CowFemales[0], Row.Bought);
     EXPECT_EQ(100000 - State.Money, Row.Paid);
     EXPECT_EQ(State.CompanyValue, Row.Bought * 1000);
@@ -274,7 +304,9 @@ TEST_F(AnimalTabTest, AnimalsAreBoughtIntoFreePlacesAtTheMembersOrTheDearerPrice
     SetUp();
     State.EfsMember = Member;
     ShowKind(akCow, 1);
+    NewLogTexts();
     Form->SpeedButton12.Click();
+    EXPECT_EQ(LoggedLine("Koupen"), "Koupen 1 samec typu 0");
     EXPECT_EQ(State.CowMales[0], 1);
     EXPECT_EQ(100000 - State.Money, Member ? 5000 : 5500);
     EXPECT_EQ(State.CompanyValue, 5000);
@@ -305,7 +337,9 @@ TEST_F(AnimalTabTest, TheInformationButtonSwitchesBetweenPricesAndTheAgeTable) {
   State.CowYoungExpected = 3;
   State.CowYoung = 1;
   ShowKind(akCow);
+  NewLogTexts();
   Form->SpeedButton9.Click();
+  EXPECT_EQ(LoggedLine("Zobrazeny"), "Zobrazeny informace o počtu zvířat");
   EXPECT_TRUE(Form->GroupBox3.Visible());
   EXPECT_FALSE(Form->GroupBox2.Visible());
   EXPECT_EQ(Form->Label13a.Caption(), "2");
@@ -315,10 +349,12 @@ TEST_F(AnimalTabTest, TheInformationButtonSwitchesBetweenPricesAndTheAgeTable) {
   EXPECT_TRUE(Form->Label20.Visible());
 
   Form->RadioGroup1.UserSelect(akHen);
+  EXPECT_EQ(LoggedLine("Změna"), "Změna zvířete na: 4");
   EXPECT_FALSE(Form->Label14.Visible()) << "hens live to 3";
   EXPECT_FALSE(Form->Label11c.Visible()) << "chicks are born at once: one young cell";
   EXPECT_EQ(Form->Label33.Caption(), "50/500ks");
   Form->SpeedButton9.Click();
+  EXPECT_EQ(LoggedLine("Zobrazeny"), "Zobrazeny informace zvířeti");
   EXPECT_TRUE(Form->GroupBox2.Visible());
   EXPECT_FALSE(Form->GroupBox3.Visible());
 }
