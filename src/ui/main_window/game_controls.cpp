@@ -7,6 +7,7 @@
 #include "state/land/map_command.h"
 #include "ui/main_window/form1.h"
 #include "ui/screen.h"
+#include "ui/side_panel/fresh_start.h"
 #include "ui/window_screen.h"
 
 namespace {
@@ -49,6 +50,7 @@ void TWindowScreen::HidePlacementPrompt() {
 
 void BeginHousePlacement() {
   if (!Form1) return;
+  ResetSidePanel(*Form1);
   Form1->TabControl1.SetEnabled(false);
   SetActionsEnabled({1, 3}, false);
   ShowPlacementPrompt(HousePrompt);
