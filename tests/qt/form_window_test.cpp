@@ -413,19 +413,15 @@ TEST_F(QtFormTest, ControlsWithoutAColourOfTheirOwnLetTheirParentShowThrough) {
 
 TEST_F(QtFormTest, ADisabledToolButtonShowsItsGlyphFaint) {
   TTempFolder Temp;
-  QImage Bitmap(8, 8, QImage::Format_RGB32);
-  Bitmap.fill(QColor(255, 0, 255));
-  Bitmap.setPixelColor(3, 3, QColor(200, 40, 40));
-  const auto File = Temp.Path() / "tool.bmp";
-  ASSERT_TRUE(Bitmap.save(QString::fromStdString(File.string()), "BMP"));
+  const auto File = WriteGlyphBitmap(Temp, 8, QColor(200, 40, 40));
   Form.SpeedButton1.LoadGlyphFromFile(File.string());
   Window();
   auto* Button = WidgetOf<QToolButton>(Form.SpeedButton1);
   const QImage Disabled = Button->icon().pixmap(QSize(8, 8), QIcon::Disabled).toImage();
-  const QColor Faint = Disabled.pixelColor(3, 3);
+  const QColor Faint = Disabled.pixelColor(1, 1);
   EXPECT_EQ(Faint.red(), Faint.green()) << "grey";
   EXPECT_LT(Faint.alpha(), 128) << "and faint, also on black";
-  EXPECT_EQ(Button->icon().pixmap(QSize(8, 8), QIcon::Normal).toImage().pixelColor(3, 3), QColor(200, 40, 40));
+  EXPECT_EQ(Button->icon().pixmap(QSize(8, 8), QIcon::Normal).toImage().pixelColor(1, 1), QColor(200, 40, 40));
 }
 
 }  // namespace

@@ -8,17 +8,12 @@
 #include "state/kinds.h"
 #include "turn/frame/event_context.h"
 #include "turn/frame/guard.h"
+#include "support/log_reader.h"
 #include "turn_fixture.h"
 
 namespace {
 
 using TurnSequenceTest = TurnTest;
-
-size_t CountOf(const std::vector<std::string>& Lines, const std::string& Line) {
-  size_t Count = 0;
-  for (const std::string& Each : Lines) Count += Each == Line;
-  return Count;
-}
 
 TEST_F(TurnSequenceTest, ATurnClosesWithTheFigures) {
   RunTurn();

@@ -8,17 +8,12 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "turn/frame/guard.h"
+#include "support/log_reader.h"
 #include "turn_window_fixture.h"
 
 namespace {
 
 using TurnActionTest = TurnWindowTest;
-
-size_t CountOf(const std::vector<std::string>& Lines, const std::string& Line) {
-  size_t Count = 0;
-  for (const std::string& Each : Lines) Count += Each == Line;
-  return Count;
-}
 
 TEST_F(TurnActionTest, APressOfF4InsideARunningTurnIsIgnored) {
   // Workers who threaten to leave: a box, and the message pump before the draw.
