@@ -14,7 +14,8 @@
 #include "support/fixed_clock.h"
 #include "support/log_reader.h"
 #include "support/temp_program_dir.h"
-#include "turn/new_game_state.h"
+#include "support/new_game_state.h"
+#include "support/windows/game_screen.h"
 #include "turn/frame/guard.h"
 #include "ui/main_window/form1.h"
 

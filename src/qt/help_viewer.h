@@ -4,13 +4,15 @@
 #include <string>
 
 class QTextBrowser;
+class QWidget;
 
 class TQtHelpViewer {
  public:
   TQtHelpViewer();
   ~TQtHelpViewer();
-  // Opens (or brings up) the window at the start of the file; throws EInOutError when it is missing.
-  void ShowContents(const std::string& HelpFile);
+  // Opens (or brings up) the window at the start of the file, centred over Owner when there is
+  // one; throws EInOutError when the file is missing.
+  void ShowContents(const std::string& HelpFile, const QWidget* Owner = nullptr);
   QTextBrowser* Window() const { return Window_.get(); }
 
  private:

@@ -43,6 +43,8 @@ int TQtHost::ScreenHeight() { return ScreenSize().height(); }
 
 void TQtHost::ShowModal(TForm& Form) { Windows_.Attach(Form).RunModalLoop(); }
 
-void TQtHost::ShowHelpContents(const std::string& HelpFile) { Help_.ShowContents(HelpFile); }
+void TQtHost::ShowHelpContents(const std::string& HelpFile) {
+  Help_.ShowContents(HelpFile, QApplication::activeWindow());
+}
 
 void TQtHost::PlayWaveAsync(const std::string& FileName) { Audio_.PlayWave(FileName); }

@@ -27,3 +27,16 @@ QPixmap ReadGlyph(const std::string& GamePath) {
   const QImage Picture = ReadGamePicture(GamePath);
   return QPixmap::fromImage(WithTransparentColour(Picture, Picture.pixel(0, Picture.height() - 1)));
 }
+
+QPixmap DimmedGlyph(const QPixmap& Glyph) {
+  constexpr int Opacity = 90;  // of 255
+  QImage Picture = Glyph.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int Y = 0; Y < Picture.height(); ++Y) {
+    auto* Line = reinterpret_cast<QRgb*>(Picture.scanLine(Y));
+    for (int X = 0; X < Picture.width(); ++X) {
+      const int Grey = qGray(Line[X]);
+      Line[X] = qRgba(Grey, Grey, Grey, qAlpha(Line[X]) * Opacity / 255);
+    }
+  }
+  return QPixmap::fromImage(Picture);
+}

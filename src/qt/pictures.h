@@ -15,3 +15,7 @@ QImage WithTransparentColour(const QImage& Picture, QRgb Colour);
 // A button glyph ("Bmp\Menu\tool_konec.bmp"): its bottom-left pixel's colour is the transparent
 // one, as glyph bitmaps are drawn. Throws as ReadGamePicture.
 QPixmap ReadGlyph(const std::string& GamePath);
+
+// How a glyph looks on a switched-off button: grey and faint, so that on the black toolbar too it
+// cannot pass for an enabled one.
+QPixmap DimmedGlyph(const QPixmap& Glyph);

@@ -1,6 +1,6 @@
 #pragma once
-// The narrow door through which rules reach the screen. Without a main window (rule tests) there
-// is no screen: the calls then change nothing but the game state they name.
+// The narrow door through which rules reach the screen. The windows install theirs while they
+// exist; with none installed (rule tests) the calls change nothing but the game state they name.
 #include <cstdint>
 #include <string>
 
@@ -18,10 +18,12 @@ void ReDrawMap();
 void ShowStatusPanel(int Panel, const std::string& Text);
 // Panel spPlots: CurrentPlot + "/" + PlotCount.
 void ShowPlotsPanel();
+// The save page's "Ukládá se..." and progress bar shown, once the position's folder is made.
+void ShowSaveProgressBar();
 // Position of the save page's progress bar.
 void SetSaveProgress(int Position);
-// Ends a lost game: the game-over box, music stopped, building list released, menu after the
-// game-over screen. The caller returns at once afterwards.
+// Ends a lost game: the game-over box, the building list released and the game-over stage, then
+// on the screen the music stopped and the small game-over window. The caller returns at once.
 void ShowGameOver();
 
 // The prompt modes of placing buildings by map clicks: the starting buildings of a new game and
@@ -72,3 +74,36 @@ void OpenChildNameBox();
 void ShowPartnerPortrait();
 // The character page opened on the current name, company, religion and portrait, to change them.
 void OfferCharacterChange();
+
+// What a screen does for the calls above. Every call does nothing by default, so a door carries
+// only what its screen shows; the connect-all default connects the record as the rules do.
+class TScreenDoor {
+ public:
+  virtual ~TScreenDoor() = default;
+  virtual void RefreshScreen() {}
+  virtual void ReDrawMap() {}
+  virtual void ShowStatusPanel(int /*Panel*/, const std::string& /*Text*/) {}
+  virtual void ShowSaveProgressBar() {}
+  virtual void SetSaveProgress(int /*Position*/) {}
+  // The window's part of ShowGameOver, after the rules' part.
+  virtual void ShowGameOverScreen() {}
+  virtual bool SidePanelEnabled() { return false; }
+  virtual void ShowPlacementPrompt(const std::string& /*Caption*/) {}
+  virtual void HidePlacementPrompt() {}
+  virtual void HandOverGameControls() {}
+  virtual void BeginFreeBuildingPlacement() {}
+  virtual void EnableGameControls() {}
+  virtual void ConnectSelectedBuildingToAll();
+  virtual void ShowAdultsToKill(uint8_t /*Kind*/, int32_t /*Count*/) {}
+  virtual void LockGameWhileChildIsNamed() {}
+  virtual void ShowDialogPage(int /*Page*/) {}
+  virtual void RebuildSidePanel() {}
+  virtual void ShowFamilyTab() {}
+  virtual void OpenChildNameBox() {}
+  virtual void ShowPartnerPortrait() {}
+  virtual void OfferCharacterChange() {}
+};
+
+// The door the calls go through from now on; nullptr takes the installed one away.
+void InstallScreenDoor(TScreenDoor* Door);
+TScreenDoor* InstalledScreenDoor();

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QRadioButton>
 #include <QContextMenuEvent>
-#include <QGroupBox>
+#include "qt/mirror/framed_box.h"
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -118,7 +118,7 @@ TEST_F(QtFormTest, RadioGroupAndCheckBoxTakeThePlayersChoice) {
   Form.RadioGroup1.OnClick = [&](TObject*) { ++RadioClicks; };
   Form.CheckBox1.OnClick = [&](TObject*) { ++CheckClicks; };
   Window();
-  auto* Box = WidgetOf<QGroupBox>(Form.RadioGroup1);
+  auto* Box = WidgetOf<TQtFramedBox>(Form.RadioGroup1);
   const QList<QRadioButton*> Buttons = Box->findChildren<QRadioButton*>();
   ASSERT_EQ(Buttons.size(), 3);
   EXPECT_GT(Buttons[2]->x(), Buttons[1]->x());  // three columns side by side
@@ -367,6 +367,61 @@ TEST_F(QtFormTest, RightClickOpensThePopupMenuAndRunsTheChosenItem) {
   QContextMenuEvent Right(QContextMenuEvent::Mouse, QPoint(5, 5), View->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(View, &Right);
   EXPECT_EQ(Chosen, 1);
+}
+
+// Whether row Y of Picture, from X0 to X1, is a line of the frame's dark colour.
+bool IsFrameRow(const QImage& Picture, int Y, int X0, int X1, const QColor& Line) {
+  for (int X = X0; X <= X1; ++X)
+    if (Picture.pixelColor(X, Y).rgb() != Line.rgb()) return false;
+  return true;
+}
+
+TEST_F(QtFormTest, AGroupBoxCaptionSitsOnTheFrameAndNoFrameLineCrossesItsContent) {
+  // The bank box of the money tab: its first row of labels just under the caption.
+  Form.GroupBox1.SetBounds(8, 8, 249, 80);
+  Form.GroupBox1.SetCaption("Banka:");
+  Form.Button2.SetBounds(8, 16, 100, 20);
+  Form.Button2.Hide();  // only the frame is drawn
+  Window();
+  auto* Box = WidgetOf<TQtFramedBox>(Form.GroupBox1);
+  ASSERT_NE(Box, nullptr);
+  const QImage Picture = Box->grab().toImage();
+  const QColor Line = Box->palette().color(QPalette::Mid);
+  const int Top = Box->FrameTop();
+  // The top edge runs through the caption's line, to the right of the caption.
+  EXPECT_LT(Top, 16);
+  EXPECT_TRUE(IsFrameRow(Picture, Top, 120, 240, Line));
+  EXPECT_FALSE(IsFrameRow(Picture, Top, 8, 20, Line)) << "the caption breaks the line";
+  // No other row of the box is a frame line but the bottom edge.
+  for (int Y = Top + 2; Y < Picture.height() - 2; ++Y)
+    EXPECT_FALSE(IsFrameRow(Picture, Y, 20, 200, Line)) << "row " << Y;
+  EXPECT_EQ(Form.Button2.Top(), 16);
+}
+
+TEST_F(QtFormTest, ControlsWithoutAColourOfTheirOwnLetTheirParentShowThrough) {
+  Window();
+  auto* Label = WidgetOf<QLabel>(Form.Label1);
+  auto* Box = WidgetOf<TQtFramedBox>(Form.GroupBox1);
+  EXPECT_FALSE(Label->autoFillBackground());
+  EXPECT_FALSE(Box->autoFillBackground());
+  Form.Label1.SetColor(clAqua);
+  Form.GroupBox1.SetColor(clWhite);
+  EXPECT_TRUE(Label->autoFillBackground());
+  EXPECT_EQ(Label->palette().color(QPalette::Window), QColor(0, 255, 255));
+  EXPECT_TRUE(Box->autoFillBackground());
+}
+
+TEST_F(QtFormTest, ADisabledToolButtonShowsItsGlyphFaint) {
+  TTempFolder Temp;
+  const auto File = WriteGlyphBitmap(Temp, 8, QColor(200, 40, 40));
+  Form.SpeedButton1.LoadGlyphFromFile(File.string());
+  Window();
+  auto* Button = WidgetOf<QToolButton>(Form.SpeedButton1);
+  const QImage Disabled = Button->icon().pixmap(QSize(8, 8), QIcon::Disabled).toImage();
+  const QColor Faint = Disabled.pixelColor(1, 1);
+  EXPECT_EQ(Faint.red(), Faint.green()) << "grey";
+  EXPECT_LT(Faint.alpha(), 128) << "and faint, also on black";
+  EXPECT_EQ(Button->icon().pixmap(QSize(8, 8), QIcon::Normal).toImage().pixelColor(1, 1), QColor(200, 40, 40));
 }
 
 }  // namespace

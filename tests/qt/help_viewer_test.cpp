@@ -1,4 +1,5 @@
 #include <QTextBrowser>
+#include <QWidget>
 
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,21 @@ TEST(HelpViewer, ShowsTheHelpFileAsUtf8Html) {
   EXPECT_TRUE(Viewer.Window()->isVisible());
   EXPECT_TRUE(Viewer.Window()->toPlainText().contains(QString("Každé čtvrtletí přinese žně.")));
   EXPECT_FALSE(Viewer.Window()->toPlainText().contains(QString("<p>")));
+}
+
+TEST(HelpViewer, OpensCentredOverTheWindowItIsAskedFrom) {
+  EnsureQtApplication();
+  TTempFolder Temp;
+  const auto File = Temp.Path() / "Help.hlp";
+  std::ofstream(File) << "<html><body><p>Obsah</p></body></html>";
+  QWidget Game;
+  Game.setGeometry(100, 60, 789, 448);
+  Game.show();
+  TQtHelpViewer Viewer;
+  Viewer.ShowContents(File.string(), &Game);
+  const QPoint Off = Viewer.Window()->frameGeometry().center() - Game.frameGeometry().center();
+  // Within the few pixels by which a shown window's frame differs from one about to be shown.
+  EXPECT_LE(Off.manhattanLength(), 6) << Off.x() << "," << Off.y();
 }
 
 TEST(HelpViewer, MissingHelpFileIsAnInputOutputError) {

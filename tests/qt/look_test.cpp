@@ -47,11 +47,7 @@ TEST(Look, FontTakesPixelHeightAndBoldness) {
 TEST(Look, GlyphTakesItsBottomLeftColourAsTransparent) {
   EnsureQtApplication();
   TTempFolder Temp;
-  QImage Bitmap(4, 4, QImage::Format_RGB32);
-  Bitmap.fill(QColor(255, 0, 255));
-  Bitmap.setPixelColor(1, 1, QColor(10, 20, 30));
-  const auto File = Temp.Path() / "tool_konec.bmp";
-  ASSERT_TRUE(Bitmap.save(QString::fromStdString(File.string()), "BMP"));
+  const auto File = WriteGlyphBitmap(Temp, 4, QColor(10, 20, 30));
 
   const QImage Glyph = ReadGlyph(File.string()).toImage();
   ASSERT_FALSE(Glyph.isNull());

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -41,6 +42,17 @@ void WriteTone(const std::filesystem::path& File, int Milliseconds) {
   PutLittleEndian(Out, Samples * 2, 4);
   for (uint32_t Index = 0; Index < Samples; ++Index)
     PutLittleEndian(Out, static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(Index * 2 * M_PI * 440 / Rate))), 2);
+}
+
+// Whether Done holds within a generous time-out, looked at again every few milliseconds.
+bool WaitUntil(const std::function<bool()>& Done) {
+  QElapsedTimer Clock;
+  Clock.start();
+  while (!Done()) {
+    if (Clock.elapsed() > 10000) return false;
+    QThread::msleep(5);
+  }
+  return true;
 }
 
 class MediaBackendTest : public testing::Test {
@@ -80,11 +92,14 @@ TEST_F(WithSoundDevice, FilePlaysToItsEndWherePositionEqualsLength) {
 
   Player.Play();
   EXPECT_LT(Player.Position(), Player.Length());
-  QElapsedTimer Clock;
-  Clock.start();
-  while (Player.Position() != Player.Length() && Clock.elapsed() < 5000) QThread::msleep(10);
-  EXPECT_EQ(Player.Position(), Player.Length());
-  EXPECT_GE(Clock.elapsed(), 200);  // it really played, at the device's pace
+  // It really plays: the position passes through the file before it stands at the end.
+  bool WentThrough = false;
+  EXPECT_TRUE(WaitUntil([&] {
+    const int64_t Now = Player.Position();
+    WentThrough |= Now > 0 && Now < Player.Length();
+    return Now == Player.Length();
+  }));
+  EXPECT_TRUE(WentThrough);
 
   Player.Stop();  // a finished file stays at its end
   EXPECT_EQ(Player.Position(), Player.Length());
@@ -97,18 +112,16 @@ TEST_F(WithSoundDevice, StopKeepsThePositionAndPlayGoesOn) {
   TSdlMediaBackend Player(Audio);
   Player.Open(Tone(2000));
   Player.Play();
-  QThread::msleep(150);
+  ASSERT_TRUE(WaitUntil([&] { return Player.Position() > 0; }));
   Player.Stop();
   const int64_t Stopped = Player.Position();
-  QThread::msleep(100);
+  EXPECT_EQ(Mix_PausedMusic(), 1) << "the mixer holds the music where it is";
   EXPECT_EQ(Player.Position(), Stopped);
   EXPECT_LT(Stopped, Player.Length());
   Player.Play();
-  // The mixer reports its position in steps of its buffer; it must move on within a while.
-  QElapsedTimer Clock;
-  Clock.start();
-  while (Player.Position() == Stopped && Clock.elapsed() < 2000) QThread::msleep(10);
-  EXPECT_GT(Player.Position(), Stopped);
+  // The mixer reports its position in steps of its buffer; it moves on from where it stood.
+  EXPECT_EQ(Mix_PausedMusic(), 0);
+  EXPECT_TRUE(WaitUntil([&] { return Player.Position() > Stopped; }));
 }
 
 TEST_F(WithSoundDevice, UndecodableOrMissingFileFailsToOpen) {
@@ -122,12 +135,10 @@ TEST_F(WithSoundDevice, UndecodableOrMissingFileFailsToOpen) {
 
 TEST_F(WithSoundDevice, WavesPlayOnFreeChannelsWithoutWaiting) {
   TSdlAudio Audio;
-  const std::string Wave = Tone(500);
-  QElapsedTimer Clock;
-  Clock.start();
+  // Both long waves still sound when the second call returns: neither call waited for its end.
+  const std::string Wave = Tone(20000);
   Audio.PlayWave(Wave);
   Audio.PlayWave(Wave);
-  EXPECT_LT(Clock.elapsed(), 250);
   EXPECT_EQ(Mix_Playing(-1), 2);
   EXPECT_NO_THROW(Audio.PlayWave((Temp.Path() / "missing.wav").string()));
   EXPECT_EQ(Mix_Playing(-1), 2);
@@ -139,7 +150,9 @@ TEST_F(WithoutSoundDevice, ExistingFileOpensButNeverReachesItsEnd) {
   TSdlMediaBackend Player(Audio);
   Player.Open(Tone(50));
   EXPECT_NO_THROW(Player.Play());
-  QThread::msleep(120);
+  // No music was loaded, so nothing plays that could end.
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  EXPECT_EQ(Player.Position(), 0);
   EXPECT_LT(Player.Position(), Player.Length());
   EXPECT_NO_THROW(Player.Stop());
   EXPECT_NO_THROW(Player.Rewind());

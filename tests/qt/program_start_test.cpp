@@ -1,14 +1,17 @@
 // Starts the real program on the offscreen platform and checks that it comes up and stays up.
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -53,6 +56,51 @@ pid_t Start(const fs::path& Executable, std::vector<std::string>& Environment) {
   return Child;
 }
 
+// Watches a running child and its program folder: each wait returns on the event it needs, a write
+// into the folder or the child's end, and gives up only after a generous time-out.
+class TChildWatch {
+ public:
+  TChildWatch(pid_t Child, const fs::path& Folder)
+      : Child_(Child),
+        Changes_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+        Exit_(static_cast<int>(syscall(SYS_pidfd_open, Child, 0))) {
+    inotify_add_watch(Changes_, Folder.c_str(), IN_MODIFY | IN_CLOSE_WRITE | IN_CREATE);
+  }
+  ~TChildWatch() {
+    close(Changes_);
+    close(Exit_);
+  }
+  TChildWatch(const TChildWatch&) = delete;
+  TChildWatch& operator=(const TChildWatch&) = delete;
+
+  // Whether Done holds before the child ends and before the time-out.
+  bool WaitFor(const std::function<bool()>& Done) {
+    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!Done()) {
+      if (Ended()) return false;
+      const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - std::chrono::steady_clock::now());
+      if (Left.count() <= 0) return false;
+      pollfd Events[] = {{Changes_, POLLIN, 0}, {Exit_, POLLIN, 0}};
+      poll(Events, 2, static_cast<int>(Left.count()));
+      char Drain[4096];
+      while (read(Changes_, Drain, sizeof Drain) > 0) {
+      }
+    }
+    return true;
+  }
+  bool Ended() {
+    if (!Ended_) Ended_ = waitpid(Child_, &Status_, WNOHANG) == Child_;
+    return Ended_;
+  }
+  int Status() const { return Status_; }
+
+ private:
+  pid_t Child_;
+  int Changes_, Exit_;
+  bool Ended_ = false;
+  int Status_ = 0;
+};
+
 TEST(ProgramStart, ComesUpOffscreenWritesItsLogAndKeepsRunning) {
   TTempFolder Temp;
   // The program reads and writes in the folder of its executable: a copy of the program folder.
@@ -65,25 +113,20 @@ TEST(ProgramStart, ComesUpOffscreenWritesItsLogAndKeepsRunning) {
   std::vector<std::string> Environment = EnvironmentWith({"QT_QPA_PLATFORM=offscreen", "SDL_AUDIODRIVER=dummy"});
   const pid_t Child = Start(Executable, Environment);
   ASSERT_GT(Child, 0);
+  TChildWatch Watch(Child, Temp.Path());
 
-  const std::string Header = Utf8ToCp1250("Zápis aplikace Brumo, spuštěné dne ");
-  const std::string Created = Utf8ToCp1250("Formulář hry vytvořen");
-  bool Written = false, Died = false;
-  int Status = 0;
-  const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!Written && !Died && std::chrono::steady_clock::now() < Deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    const std::string Text = ReadWhole(Log);
-    Written = Text.find(Header) != std::string::npos && Text.find(Created) != std::string::npos;
-    Died = waitpid(Child, &Status, WNOHANG) == Child;
-  }
-  if (!Died) std::this_thread::sleep_for(std::chrono::milliseconds(300));  // still up a moment later?
-  if (!Died) Died = waitpid(Child, &Status, WNOHANG) == Child;
+  const auto Logged = [&](const char* Text) {
+    return ReadWhole(Log).find(Utf8ToCp1250(Text)) != std::string::npos;
+  };
+  EXPECT_TRUE(Watch.WaitFor([&] { return Logged("Zápis aplikace Brumo, spuštěné dne ") && Logged("Formulář hry vytvořen"); }))
+      << ReadWhole(Log);
+  // The first stage of the frame timer: the windows are up and their event loop runs.
+  EXPECT_TRUE(Watch.WaitFor([&] { return Logged("Zobrazeno logo firmy"); })) << ReadWhole(Log);
 
-  EXPECT_TRUE(Written) << ReadWhole(Log);
-  EXPECT_FALSE(Died) << "exit status " << Status;
-  if (!Died) {
+  EXPECT_FALSE(Watch.Ended()) << "exit status " << Watch.Status();
+  if (!Watch.Ended()) {
     kill(Child, SIGTERM);
+    int Status = 0;
     ASSERT_EQ(waitpid(Child, &Status, 0), Child);
     EXPECT_TRUE(WIFSIGNALED(Status) && WTERMSIG(Status) == SIGTERM) << "status " << Status;
   }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QThread>
@@ -91,4 +92,13 @@ TTempFolder::TTempFolder() {
 TTempFolder::~TTempFolder() {
   std::error_code Ignored;
   std::filesystem::remove_all(Path_, Ignored);
+}
+
+std::filesystem::path WriteGlyphBitmap(const TTempFolder& Folder, int Size, const QColor& Colour) {
+  QImage Bitmap(Size, Size, QImage::Format_RGB32);
+  Bitmap.fill(QColor(255, 0, 255));
+  Bitmap.setPixelColor(1, 1, Colour);
+  const auto File = Folder.Path() / "tool.bmp";
+  EXPECT_TRUE(Bitmap.save(QString::fromStdString(File.string()), "BMP"));
+  return File;
 }

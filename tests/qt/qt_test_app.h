@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the Qt tests: one QApplication per process on the offscreen platform (no
 // display needed), a temporary folder, and user input sent to widgets as Qt events.
+#include <QColor>
 #include <QPoint>
 #include <filesystem>
 #include <functional>
@@ -32,3 +33,7 @@ class TTempFolder {
  private:
   std::filesystem::path Path_;
 };
+
+// A glyph bitmap "tool.bmp" in Folder: Size pixels square of magenta, the glyphs' transparent
+// colour, with one pixel of Colour at (1, 1).
+std::filesystem::path WriteGlyphBitmap(const TTempFolder& Folder, int Size, const QColor& Colour);

@@ -9,7 +9,7 @@
 
 #include "platform/host.h"
 #include "state/game_state.h"
-#include "state_fixture.h"
+#include "support/state_fixture.h"
 
 namespace {
 

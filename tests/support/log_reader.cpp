@@ -16,3 +16,9 @@ std::vector<std::string> LogTexts() {
 void ClearLog() {
   if (FileExists(LogFileName)) DeleteFile(LogFileName);
 }
+
+size_t CountOf(const std::vector<std::string>& Lines, const std::string& Line) {
+  size_t Count = 0;
+  for (const std::string& Each : Lines) Count += Each == Line;
+  return Count;
+}

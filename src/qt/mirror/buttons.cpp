@@ -13,7 +13,9 @@ void ApplyGlyph(const TGlyphButton& Model, QAbstractButton& Button) {
     return;
   }
   const QPixmap Glyph = ReadGlyph(Model.Glyph());
-  Button.setIcon(QIcon(Glyph));
+  QIcon Icon(Glyph);
+  Icon.addPixmap(DimmedGlyph(Glyph), QIcon::Disabled);
+  Button.setIcon(Icon);
   Button.setIconSize(Glyph.size());
 }
 

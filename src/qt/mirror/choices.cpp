@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -17,6 +16,7 @@
 #include "platform/controls/choices.h"
 #include "qt/event_relay.h"
 #include "qt/look.h"
+#include "qt/mirror/framed_box.h"
 
 TQtCheckBoxMirror::TQtCheckBoxMirror(TCheckBox& Model, QWidget* Parent)
     : TQtMirror(Model, new QCheckBox(Parent)), Box_(static_cast<QCheckBox*>(Widget())) {
@@ -41,7 +41,7 @@ void TQtCheckBoxMirror::Sync(TControlProperty Property) {
 }
 
 TQtRadioGroupMirror::TQtRadioGroupMirror(TRadioGroup& Model, QWidget* Parent)
-    : TQtMirror(Model, new QGroupBox(Parent)), Box_(static_cast<QGroupBox*>(Widget())), Group_(new QButtonGroup(Box_)) {
+    : TQtMirror(Model, new TQtFramedBox(Parent)), Box_(static_cast<TQtFramedBox*>(Widget())), Group_(new QButtonGroup(Box_)) {
   QObject::connect(Group_, &QButtonGroup::idClicked, [this](int Index) {
     FromUser([this, Index] { ModelAs<TRadioGroup>().UserSelect(Index); });
     if (this->Model()) ApplyItemIndex();
@@ -91,7 +91,7 @@ void TQtRadioGroupMirror::ApplyItemIndex() {
 
 void TQtRadioGroupMirror::Sync(TControlProperty Property) {
   switch (Property) {
-    case TControlProperty::Caption: Box_->setTitle(QString::fromStdString(Model()->Caption())); break;
+    case TControlProperty::Caption: Box_->SetCaption(QString::fromStdString(Model()->Caption())); break;
     case TControlProperty::Items: RebuildItems(); break;
     case TControlProperty::ItemIndex: ApplyItemIndex(); break;
     case TControlProperty::Columns: LayOutItems(); break;

@@ -7,7 +7,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
+class TQtFramedBox;
 class QListWidget;
 class QRadioButton;
 class TCheckBox;
@@ -34,12 +34,13 @@ class TQtRadioGroupMirror : public TQtMirror {
 
  protected:
   void Sync(TControlProperty Property) override;
+  TBackground Background() const override { return OwnColourOrParent(); }
 
  private:
   void RebuildItems();
   void LayOutItems();
   void ApplyItemIndex();
-  QGroupBox* Box_;
+  TQtFramedBox* Box_;
   QButtonGroup* Group_;
   std::vector<QRadioButton*> Buttons_;
 };

@@ -1,11 +1,11 @@
 #include "qt/mirror/containers.h"
 
-#include <QGroupBox>
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
 
 #include "platform/controls/containers.h"
 #include "qt/look.h"
+#include "qt/mirror/framed_box.h"
 #include "qt/tab_strip.h"
 
 namespace {
@@ -29,14 +29,16 @@ class TTabPanel : public QWidget {
 }  // namespace
 
 TQtGroupBoxMirror::TQtGroupBoxMirror(TGroupBox& Model, QWidget* Parent)
-    : TQtMirror(Model, new QGroupBox(Parent)), Box_(static_cast<QGroupBox*>(Widget())) {}
+    : TQtMirror(Model, new TQtFramedBox(Parent)), Box_(static_cast<TQtFramedBox*>(Widget())) {}
 
 void TQtGroupBoxMirror::Sync(TControlProperty Property) {
   if (Property == TControlProperty::Caption)
-    Box_->setTitle(QString::fromStdString(Model()->Caption()));
+    Box_->SetCaption(QString::fromStdString(Model()->Caption()));
   else
     TQtMirror::Sync(Property);
 }
+
+TQtMirror::TBackground TQtGroupBoxMirror::Background() const { return OwnColourOrParent(); }
 
 TQtTabControlMirror::TQtTabControlMirror(TTabControl& Model, QWidget* Parent)
     : TQtMirror(Model, new TTabPanel(Parent)), Strip_(new TQtTabStrip(Widget())) {

@@ -27,8 +27,9 @@ TQtLabelMirror::TQtLabelMirror(TLabel& Model, QWidget* Parent)
   RelayClicks(Label_, *this);
 }
 
+// A label without a colour of its own shows its parent through, as a transparent one does.
 TQtMirror::TBackground TQtLabelMirror::Background() const {
-  return ModelAs<TLabel>().Transparent() ? TBackground::Style : TBackground::Window;
+  return ModelAs<TLabel>().Transparent() ? TBackground::Style : OwnColourOrParent();
 }
 
 void TQtLabelMirror::ApplyBounds() {

@@ -109,6 +109,10 @@ void TQtMirror::Sync(TControlProperty Property) {
   }
 }
 
+TQtMirror::TBackground TQtMirror::OwnColourOrParent() const {
+  return Model_->ParentColor() ? TBackground::Style : TBackground::Window;
+}
+
 void TQtMirror::ApplyColours() {
   QPalette Palette = Widget_->palette();
   const QColor Text = QtColor(Model_->Font().Color);

@@ -33,6 +33,8 @@ class TQtMirror : public TControlView {
   // What the control's colour paints.
   enum class TBackground { Style, Window, Base };
   virtual TBackground Background() const { return TBackground::Window; }
+  // The control's own colour, or with none of its own (ParentColor) the parent showing through.
+  TBackground OwnColourOrParent() const;
   void ApplyColours();
   // User input: runs Input guarded, only while the control is alive.
   void FromUser(const std::function<void()>& Input);

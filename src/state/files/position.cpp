@@ -10,8 +10,9 @@
 #include "state/economy/living_standard.h"
 #include "state/log.h"
 #include "state/land/map_file.h"
-#include "state/files/position_folder.h"
-#include "state/files/position_staging.h"
+#include "state/files/folder.h"
+#include "state/files/logged_names.h"
+#include "state/files/staging.h"
 #include "state/files/save_progress.h"
 #include "state/files/state_files/state_files.h"
 #include "state/land/terrain.h"
@@ -101,10 +102,12 @@ bool SaveGameToSlot(const std::string& Name) {
     ShowCannotCreateFolder(Name);
     return false;
   }
+  ShowSaveProgressBar();
   WriteLog("Začátek ukládání hry");
   SetSaveProgressPosition(0);
   const TGameState Before = State;
   try {
+    const TLoggedAsFolder LoggedAsPosition(NewFolder, *Folder);
     WritePosition(NewFolder);
     ReplacePositionFolder(NewFolder, *Folder, OldPositionFolder(Name));
   } catch (const EInOutError& Error) {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "state/files/position_names.h"
+#include "state/files/names.h"
 
 // Writes the whole game as the position Name: the plot maps (plot 1 is shown afterwards) and the
 // eleven state files, first into a folder beside the position, which takes the position's place

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/rtl.h"
 #include "state/game_state.h"
+#include "state/files/logged_names.h"
 #include "state/log.h"
 #include "state/land/terrain.h"
 #include "state/screen_door.h"
@@ -53,7 +54,7 @@ TMapBytes ReadMapBytes(const std::string& FileName) {
 void LogMapLoaded(const std::string& FileName) { WriteLog("Nahrána mapa ze soboru " + FileName); }
 
 void LogMapSaved(const std::string& FileName, bool Full) {
-  WriteLog("Uložena mapa do soboru " + FileName + " celkové uložení: " + (Full ? "ano" : "ne"));
+  WriteLog("Uložena mapa do soboru " + LoggedFileName(FileName) + " celkové uložení: " + (Full ? "ano" : "ne"));
 }
 
 void LoadMapFile(const std::string& FileName) {

@@ -10,6 +10,7 @@
 #include "platform/draw/image_list.h"
 #include "platform/draw/timer.h"
 #include "platform/media/media_player.h"
+#include "ui/window_screen.h"
 
 class TForm1 : public TForm {
  public:
@@ -327,6 +328,8 @@ class TForm1 : public TForm {
   TAction* A(int N) { return FindComponentAs<TAction>("A" + std::to_string(N)); }
 
  private:
+  // The screen door stands while the window does.
+  TWindowScreenHold ScreenHold_;
   void LayOutMenu();
   void LayOutToolbar();
   void LayOutStatusBar();

@@ -8,6 +8,8 @@
 #include "ui/main_window/form1.h"
 #include "ui/main_window/prompt_locks.h"
 #include "ui/screen.h"
+#include "ui/side_panel/fresh_start.h"
+#include "ui/window_screen.h"
 
 namespace {
 
@@ -20,35 +22,38 @@ void SetActionsEnabled(std::initializer_list<int> Numbers, bool Enabled) {
 
 }  // namespace
 
-bool SidePanelEnabled() { return Form1 && Form1->TabControl1.Enabled(); }
+bool TWindowScreen::SidePanelEnabled() { return Form1 && Form1->TabControl1.Enabled(); }
 
-void ShowPlacementPrompt(const std::string& Caption) {
+void TWindowScreen::ShowPlacementPrompt(const std::string& Caption) {
   if (!Form1) return;
   Form1->LabelHint.SetCaption(Caption);
   Form1->LabelHint.Show();
 }
 
-void HidePlacementPrompt() {
+void TWindowScreen::HidePlacementPrompt() {
   if (Form1) Form1->LabelHint.Hide();
 }
 
 void BeginHousePlacement() {
   if (!Form1) return;
+  ResetSidePanel(*Form1);
   Form1->TabControl1.SetEnabled(false);
   SetActionsEnabled({1, 3}, false);
   ShowPlacementPrompt(HousePrompt);
 }
 
-void HandOverGameControls() {
+void TWindowScreen::HandOverGameControls() {
   if (!Form1) return;
   Form1->TabControl1.SetEnabled(true);
   SetActionsEnabled({1, 3}, true);
   Form1->DXDraw1.SetPopupMenu(&Form1->PopupMenu1);
   Form1->TabControl1.SetTabIndex(0);
-  Form1->RadioGroup1.SetItemIndex(0);  // a different kind runs the click handler: the animal boxes
+  // The first animal kind, its click handler run even when it stands there already.
+  if (Form1->RadioGroup1.ItemIndex() == 0) Form1->RadioGroup1Click(&Form1->RadioGroup1);
+  else Form1->RadioGroup1.SetItemIndex(0);
 }
 
-void BeginFreeBuildingPlacement() {
+void TWindowScreen::BeginFreeBuildingPlacement() {
   if (!Form1) return;
   Form1->LabelHint.SetCaption(GiftPrompt);
   Form1->LabelHint.Show();
@@ -58,7 +63,7 @@ void BeginFreeBuildingPlacement() {
 }
 
 // The gift's prompt ends; a name box or bride choice still open keeps what it locks.
-void EnableGameControls() {
+void TWindowScreen::EnableGameControls() {
   if (!Form1) return;
   Form1->LabelHint.Hide();
   TOpenPrompts Open = OpenPrompts(*Form1);
@@ -79,7 +84,7 @@ void EndPlacementPrompts() {
   State.InitialBuildingsLeft = 0;
 }
 
-void LockGameWhileChildIsNamed() {
+void TWindowScreen::LockGameWhileChildIsNamed() {
   if (!Form1) return;
   TGroupBox* NameBox = Form1->GroupBox(11);
   if (!NameBox || !NameBox->Visible()) return;

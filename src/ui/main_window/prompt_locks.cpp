@@ -3,7 +3,7 @@
 #include "state/game_state.h"
 #include "state/land/map_command.h"
 #include "ui/main_window/form1.h"
-#include "ui/side_panel/tabs.h"
+#include "ui/side_panel/tabs/tabs.h"
 
 bool GiftPlacementPending() {
   return State.MapCommand >= mcFirstFreeEmpty && State.MapCommand <= mcLastFreeStocked;

@@ -12,6 +12,7 @@
 #include "ui/main_window/form1.h"
 #include "ui/side_panel/girl_search.h"
 #include "ui/screen.h"
+#include "ui/window_screen.h"
 #include "ui/main_window/screen_stages.h"
 #include "ui/fonts.h"
 
@@ -198,12 +199,7 @@ void TForm1::HideGameScreen() {
   StatusBar1.Hide();
 }
 
-void ShowGameOver() {
-  Application->MessageBox("No a je tu konec hry. Pro tebe ovšem ten špatný. Zkus to znovu!", "GameOver",
-                          MB_ICONINFORMATION);
-  WriteLog("Gameover");
-  State.Buildings.Release();
-  State.ScreenStage = ssGameOver;
+void TWindowScreen::ShowGameOverScreen() {
   if (!Form1) return;
   Form1->StopMediaPlayer();
   Form1->HideGameScreen();

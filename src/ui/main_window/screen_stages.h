@@ -1,10 +1,6 @@
 #pragma once
-// The stages of the main window's frame timer (ScreenStage) and the window sizes they use.
-#include <cstdint>
-
-enum TScreenStageNumber : uint8_t {
-  ssIdle, ssCompanyLogo, ssGameLogo, ssIntroStart, ssIntroScroll, ssMenu, ssGameOver, ssInGame
-};
+// The window sizes of the main window's frame-timer stages.
+#include "state/screen_stage.h"
 
 // Client sizes: logos, intro, credits and game over; the main menu; the running game.
 inline constexpr int SmallScreenWidth = 520, SmallScreenHeight = 428;

@@ -10,8 +10,9 @@
 #include "state/land/terrain.h"
 #include "ui/main_window/building_text.h"
 #include "ui/main_window/form1.h"
-#include "ui/main_window/map_hit_test.h"
+#include "ui/main_window/map/hit_test.h"
 #include "ui/screen.h"
+#include "ui/window_screen.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ std::string HoverTextOfTile(uint8_t Tile) {
 
 }  // namespace
 
-void RefreshScreen() {
+void TWindowScreen::RefreshScreen() {
   if (!Form1) return;
   ShowStatusPanel(spMoney, IntToStr(State.Money));
   ShowStatusPanel(spCompanyValue, IntToStr(State.CompanyValue));

@@ -1,8 +1,10 @@
 // The connect and disconnect items of the map popup.
 #include "state/buildings/building_state.h"
 #include "state/buildings/disconnect.h"
+#include "state/buildings/connections.h"
+#include "ui/map_popup/group.h"
 #include "ui/main_window/form1.h"
-#include "ui/map_popup/connect_rules.h"
+#include "state/buildings/connections.h"
 #include "ui/map_popup/group.h"
 
 void TForm1::PMP2EClick(TObject* Sender) { RunGroupPart(Sender, PMP2V, ConnectElectricity); }

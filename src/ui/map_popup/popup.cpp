@@ -11,7 +11,7 @@
 #include "state/land/terrain.h"
 #include "state/buildings/building_state.h"
 #include "ui/main_window/form1.h"
-#include "ui/main_window/map_hit_test.h"
+#include "ui/main_window/map/hit_test.h"
 #include "ui/map_popup/items.h"
 
 namespace {

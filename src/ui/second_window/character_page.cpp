@@ -13,6 +13,7 @@
 #include "ui/second_window/form2.h"
 #include "ui/pictures.h"
 #include "ui/screen.h"
+#include "ui/window_screen.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void TForm2::Button4Click(TObject*) {
            " náboženství: " + ReligionName);
 }
 
-void OfferCharacterChange() {
+void TWindowScreen::OfferCharacterChange() {
   if (!Form2) return;
   Form2->Edit1.SetText(State.PlayerName);
   Form2->Edit2.SetText(State.CompanyName);

@@ -1,13 +1,12 @@
-// The second window: which page is shown, how it is entered and left, and news announcements.
+// The second window: which page is shown, and how it is entered and left.
 #include "ui/second_window/dialog_pages.h"
 
 #include <array>
 
-#include "platform/host.h"
-#include "state/config.h"
 #include "state/game_state.h"
 #include "state/log.h"
 #include "ui/second_window/form2.h"
+#include "ui/window_screen.h"
 
 namespace {
 
@@ -15,7 +14,7 @@ constexpr std::array<const char*, 5> PageCaptions = {"", "Noviny", "Výběr post
 
 }  // namespace
 
-void ShowDialogPage(int Page) {
+void TWindowScreen::ShowDialogPage(int Page) {
   if (!Form2 || Page < NewspaperPage || Page > SettingsPage) return;
   for (int N = NewspaperPage; N <= SettingsPage; ++N) Form2->GroupBox(N)->SetVisible(N == Page);
   Form2->SetCaption(PageCaptions[Page]);
@@ -39,18 +38,4 @@ void TForm2::ClosePage() {
   ClosingByOwnButton_ = true;
   Close();
   ClosingByOwnButton_ = false;
-}
-
-void AnnounceNews(uint8_t Topic) {
-  WriteLog("Ohlášena zpráva v novinách");
-  State.AnnouncedNewsTopic = Topic;
-  switch (Config.NewsNotice) {
-    case 0:
-      Application->MessageBox("Soused ti řekl, že v novinách je nějaká důležitá zpráva.", "Zpráva",
-                              MB_ICONINFORMATION);
-      break;
-    case 1: Application->PlayWaveAsync("Zvuky\\zprava.wav"); break;
-    case 2: ShowDialogPage(NewspaperPage); break;
-    default: break;
-  }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/controls/controls.h"
+#include "ui/window_screen.h"
 
 class TForm2 : public TForm {
  public:
@@ -87,6 +88,8 @@ class TForm2 : public TForm {
   TGroupBox* GroupBox(int N) { return FindComponentAs<TGroupBox>("GroupBox" + std::to_string(N)); }
 
  private:
+  // The screen door stands while the window does.
+  TWindowScreenHold ScreenHold_;
   void LayOutNewspaperPage();
   void LayOutCharacterPage();
   void LayOutSavePage();

@@ -9,6 +9,7 @@
 #include "ui/second_window/dialog_pages.h"
 #include "ui/main_window/form1.h"
 #include "ui/second_window/form2.h"
+#include "ui/window_screen.h"
 
 namespace {
 
@@ -25,6 +26,10 @@ bool MayWritePosition(const std::string& Name) {
 }
 
 }  // namespace
+
+void TWindowScreen::ShowSaveProgressBar() {
+  if (Form2) ShowSavingProgress(true);
+}
 
 void TForm1::A3Execute(TObject*) {
   // Only a running game is saved, and never halfway through a quarter.
@@ -59,7 +64,6 @@ void TForm2::Edit3Change(TObject*) { Button8.SetEnabled(IsValidPositionName(Edit
 void TForm2::Button8Click(TObject*) {
   const std::string Name = Edit3.Text();
   if (!IsValidPositionName(Name) || !MayWritePosition(Name)) return;
-  ShowSavingProgress(true);
   if (SaveGameToSlot(Name)) {
     ClosePage();
     return;

@@ -6,7 +6,7 @@
 #include "state/log.h"
 #include "state/land/map_command.h"
 #include "ui/main_window/form1.h"
-#include "ui/side_panel/tab_commands.h"
+#include "ui/side_panel/tabs/commands.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "platform/rtl.h"
 #include "ui/main_window/form1.h"
-#include "ui/side_panel/tab_commands.h"
+#include "ui/side_panel/tabs/commands.h"
 
 namespace {
 

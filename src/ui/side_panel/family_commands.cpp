@@ -19,7 +19,7 @@
 #include "ui/screen.h"
 #include "ui/side_panel/girl_search.h"
 #include "ui/side_panel/look.h"
-#include "ui/side_panel/tab_commands.h"
+#include "ui/side_panel/tabs/commands.h"
 
 namespace {
 

@@ -4,23 +4,24 @@
 #include "state/portraits.h"
 #include "state/screen_door.h"
 #include "ui/main_window/form1.h"
+#include "ui/window_screen.h"
 #include "ui/pictures.h"
-#include "ui/side_panel/tabs.h"
+#include "ui/side_panel/tabs/tabs.h"
 
-void RebuildSidePanel() {
+void TWindowScreen::RebuildSidePanel() {
   if (Form1) Form1->TabControl1Change(&Form1->TabControl1);
 }
 
-void ShowFamilyTab() {
+void TWindowScreen::ShowFamilyTab() {
   if (Form1) Form1->TabControl1.SetTabIndex(tabFamily);
 }
 
-void OpenChildNameBox() {
+void TWindowScreen::OpenChildNameBox() {
   if (!Form1) return;
   for (int Action : {1, 2, 3, 4}) Form1->A(Action)->SetEnabled(false);
   Form1->GroupBox11.Show();
 }
 
-void ShowPartnerPortrait() {
+void TWindowScreen::ShowPartnerPortrait() {
   if (Form1) LoadPictureOrLog(Form1->Imagem, PartnerPortraitFileName(State.PartnerPortrait));
 }

@@ -18,7 +18,7 @@
 #include "ui/pictures.h"
 #include "ui/screen.h"
 #include "ui/side_panel/look.h"
-#include "ui/side_panel/tabs.h"
+#include "ui/side_panel/tabs/tabs.h"
 
 namespace {
 

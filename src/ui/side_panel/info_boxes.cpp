@@ -11,7 +11,7 @@
 #include "state/log.h"
 #include "state/land/map_command.h"
 #include "ui/main_window/form1.h"
-#include "ui/side_panel/animal_rules.h"
+#include "ui/side_panel/animals/rules.h"
 #include "ui/side_panel/supply.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "state/log.h"
 #include "ui/main_window/form1.h"
 #include "ui/screen.h"
-#include "ui/side_panel/tab_commands.h"
+#include "ui/side_panel/tabs/commands.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "ui/screen.h"
 #include "ui/second_window/form2.h"
 #include "ui/side_panel/other_tab.h"
-#include "ui/side_panel/tab_commands.h"
+#include "ui/side_panel/tabs/commands.h"
 
 namespace {
 

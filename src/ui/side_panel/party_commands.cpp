@@ -15,7 +15,7 @@
 #include "state/log.h"
 #include "ui/main_window/form1.h"
 #include "ui/screen.h"
-#include "ui/side_panel/amounts.h"
+#include "ui/side_panel/amounts/amounts.h"
 #include "ui/side_panel/other_tab.h"
 
 namespace {

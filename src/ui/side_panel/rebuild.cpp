@@ -7,7 +7,7 @@
 #include "platform/host.h"
 #include "ui/main_window/form1.h"
 #include "state/family/popularity.h"
-#include "ui/side_panel/tabs.h"
+#include "ui/side_panel/tabs/tabs.h"
 
 namespace {
 

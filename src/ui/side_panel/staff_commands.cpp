@@ -17,7 +17,7 @@
 #include "ui/main_window/form1.h"
 #include "ui/screen.h"
 #include "ui/side_panel/staff.h"
-#include "ui/side_panel/tab_commands.h"
+#include "ui/side_panel/tabs/commands.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "state/kinds.h"
 #include "state/log.h"
 #include "ui/main_window/form1.h"
+#include "ui/side_panel/tabs/commands.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "state/buildings/capacity.h"
 #include "state/game_state.h"
-#include "state_fixture.h"
+#include "support/state_fixture.h"
 
 namespace {
 

@@ -15,30 +15,10 @@
 #include "state/kinds.h"
 #include "state/land/map_file.h"
 #include "state/land/terrain.h"
-#include "window_state_fixture.h"
+#include "support/loss_farm.h"
+#include "support/state_fixture.h"
 
 namespace {
-
-constexpr uint8_t LostTile = 100;
-constexpr int64_t MoneyBefore = 1000000, ValueBefore = 5000000;
-
-// A farm on grass with the house as record 0 and new-game prices.
-void PrepareFarm() {
-  State.SmallBuildingPrice.Items = {50000,  50000,  50000,  20000,  20000, 20000,
-                                    200000, 200000, 100000, 100000, 50000, 500000};
-  State.LargeBuildingPrice.Items = {450000,  450000,  450000, 180000, 180000, 180000,
-                                    1800000, 1800000, 900000, 900000, 400000, 4000000};
-  State.AnimalFemalePrice.Items = {4000, 1000, 1000, 150, 40, 500};
-  State.AnimalMalePrice.Items = {5000, 2000, 1000, 200, 50, 500};
-  State.PriceIndex = 100;
-  State.Money = MoneyBefore;
-  State.CompanyValue = ValueBefore;
-  State.CurrentPlot = State.PlotCount = 1;
-  State.BabaJagaPresent = 1;
-  State.TerrainMap.Fill(tcGrass);
-  State.Buildings.Create();
-  State.Buildings.Append(TBuilding{bkHouse, 100, 0, 0, 0, 18, 1, 0, 0});
-}
 
 class DestroyBuildingTest : public StateTest {
  protected:
@@ -224,40 +204,6 @@ TEST_F(DestroyBuildingTest, ThePlacesTakenAreTheAnimalsThatLive) {
       if (State.Buildings[Index].Kind == bkCowBarn) Taken += 5 - State.Buildings[Index].FreePlaces;
     EXPECT_EQ(Taken, State.CowFemales[3]);
     EXPECT_EQ(State.CowFemales[3], 3);
-  }
-}
-
-class DestroyBuildingWindowTest : public WindowStateTest {};
-
-// With a window the animals tab shows what is killed; the farm changes exactly as without one.
-TEST_F(DestroyBuildingWindowTest, TheAnimalsTabShowsTheKillAndTheFarmChangesAsWithoutAWindow) {
-  TGameState Without;
-  for (const bool WithWindow : {false, true}) {
-    SCOPED_TRACE(WithWindow ? "window" : "no window");
-    ResetGameState();
-    PrepareFarm();
-    Form1 = WithWindow ? &Window : nullptr;
-    Window.TabControl1.SetTabIndex(2);
-    State.GooseFemales[2] = 30;
-    State.GooseMales[1] = 4;
-    State.Buildings.Append(TBuilding{bkLargeGooseHouse, 0, 0, 0, 0, LostTile, 1, 0, 390});
-    ScriptedHost.Boxes.clear();
-    DestroyBuilding(1, LossByNeglect);
-    EXPECT_EQ(ScriptedHost.Boxes.size(), 3u);
-    if (!WithWindow) {
-      Without = State;
-      continue;
-    }
-    EXPECT_EQ(Window.TabControl1.TabIndex(), 0);
-    EXPECT_EQ(Window.RadioGroup1.ItemIndex(), akGoose);
-    EXPECT_EQ(State.GooseMales[1], Without.GooseMales[1]);
-    EXPECT_EQ(State.GooseFemales[2], Without.GooseFemales[2]);
-    EXPECT_EQ(State.GooseMales[1] + State.GooseFemales[2], 24);
-    EXPECT_EQ(State.Food, Without.Food);
-    EXPECT_EQ(State.Money, Without.Money);
-    EXPECT_EQ(State.CompanyValue, Without.CompanyValue);
-    EXPECT_EQ(State.TerrainMap.Items, Without.TerrainMap.Items);
-    EXPECT_EQ(State.Buildings.Count(), Without.Buildings.Count());
   }
 }
 

@@ -3,7 +3,7 @@
 #include "state/buildings/registry.h"
 #include "state/game_state.h"
 #include "state/internal_error.h"
-#include "state_fixture.h"
+#include "support/state_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "state/economy/donation.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
-#include "state_fixture.h"
+#include "support/state_fixture.h"
 
 namespace {
 

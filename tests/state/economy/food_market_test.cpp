@@ -2,7 +2,7 @@
 
 #include "state/economy/food_market.h"
 #include "state/game_state.h"
-#include "state_fixture.h"
+#include "support/state_fixture.h"
 
 namespace {
 

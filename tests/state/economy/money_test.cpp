@@ -4,7 +4,7 @@
 
 #include "state/game_state.h"
 #include "state/economy/money.h"
-#include "state_fixture.h"
+#include "support/state_fixture.h"
 
 namespace {
 

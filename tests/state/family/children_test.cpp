@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "state/game_state.h"
-#include "state_fixture.h"
+#include "support/state_fixture.h"
 
 namespace {
 

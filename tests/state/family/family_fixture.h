@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "state_fixture.h"
+#include "support/state_fixture.h"
 #include "support/hooked_host.h"
 
 class FamilyTest : public StateTest {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
-#include "position_fixture.h"
+#include "files/position_fixture.h"
 #include "state/files/position.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "position_fixture.h"
+#include "files/position_fixture.h"
 
 #include <algorithm>
 #include <fstream>

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "state/game_state.h"
-#include "state_fixture.h"
+#include "support/state_fixture.h"
 
 enum class TFields { Saved, Unsaved, All };
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/host.h"
-#include "position_fixture.h"
+#include "files/position_fixture.h"
 #include "state/files/position.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/files.h"
-#include "position_fixture.h"
+#include "files/position_fixture.h"
 #include "state/files/position.h"
 
 namespace {

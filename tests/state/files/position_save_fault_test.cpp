@@ -6,7 +6,7 @@
 #include <csignal>
 
 #include "platform/host.h"
-#include "position_fixture.h"
+#include "files/position_fixture.h"
 #include "state/files/position.h"
 
 namespace {
@@ -44,6 +44,7 @@ class PositionSaveFaultTest : public PositionTest {
     MakeRichGame(2, 3);
     GameBefore = State;
     FilesBefore = SavedFiles();
+    Screen.SaveProgressBars = 0;
     NewLogTexts();
   }
 
@@ -69,6 +70,7 @@ TEST_F(PositionSaveFaultTest, ForbiddenNamesAreRefusedBeforeAnythingIsWritten) {
     EXPECT_FALSE(SaveGameToSlot(Name)) << Name;
     ExpectOneErrorBox("Nemohu vytvořit adresář \"" + Name + CannotCreate);
     ExpectNothingChanged();
+    EXPECT_EQ(Screen.SaveProgressBars, 0);  // nothing saving stands behind the box
   }
 }
 
@@ -78,6 +80,7 @@ TEST_F(PositionSaveFaultTest, AFileStandingWhereThePositionMustBeIsLeftAlone) {
   EXPECT_FALSE(SaveGameToSlot("Jaro"));
   ExpectOneErrorBox("Nemohu vytvořit adresář \"Jaro" + std::string(CannotCreate));
   ExpectNothingChanged();
+  EXPECT_EQ(Screen.SaveProgressBars, 0);  // nothing saving stands behind the box
 }
 
 TEST_F(PositionSaveFaultTest, ANameTheFileSystemRefusesEndsInTheBox) {
@@ -85,6 +88,7 @@ TEST_F(PositionSaveFaultTest, ANameTheFileSystemRefusesEndsInTheBox) {
   EXPECT_FALSE(SaveGameToSlot(Long));
   ExpectOneErrorBox("Nemohu vytvořit adresář \"" + Long + CannotCreate);
   ExpectNothingChanged();
+  EXPECT_EQ(Screen.SaveProgressBars, 0);  // nothing saving stands behind the box
 }
 
 TEST_F(PositionSaveFaultTest, AWriteFailingHalfWayKeepsTheEarlierPosition) {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
-#include "position_fixture.h"
+#include "files/position_fixture.h"
 #include "state/files/position.h"
 #include "state/files/save_progress.h"
 
@@ -54,8 +54,11 @@ TEST_F(PositionSaveTest, WritesEveryPlotAndFileLogsInOrderAndShowsPlotOne) {
   EXPECT_EQ(SaveProgressPosition(), 192 + 141 + 45 + 5 + 12 + 16 + 37 + (5 + 8) + 29 + 2 + 9 + 6);
   EXPECT_TRUE(ScriptedHost.Boxes.empty());
 
-  // The files are written beside the position and then take its place.
-  const std::string Folder = "Save\\.ukladani.Hra\\";
+  EXPECT_EQ(Screen.SaveProgressBars, 1);
+
+  // The files are written beside the position and then take its place; the log names them where
+  // they end up.
+  const std::string Folder = "Save\\Hra\\";
   std::vector<std::string> Expected = {"Začátek ukládání hry",
                                        "Uložena mapa do soboru Save\\Workdir\\Mapa2.sav celkové uložení: ne"};
   for (int Plot = 1; Plot <= 3; ++Plot)

@@ -5,7 +5,7 @@
 #include "platform/rtl.h"
 #include "state/buildings/registry.h"
 #include "state/game_state.h"
-#include "state_fixture.h"
+#include "support/state_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "state/internal_error.h"
 #include "state/kinds.h"
 #include "state/land/map_command.h"
-#include "state_fixture.h"
+#include "support/state_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "platform/files.h"
 #include "state/game_state.h"
 #include "state/land/map_file.h"
-#include "state_fixture.h"
+#include "support/state_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/land/placement.h"
-#include "state_fixture.h"
+#include "support/state_fixture.h"
 
 namespace {
 

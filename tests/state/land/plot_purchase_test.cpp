@@ -5,7 +5,7 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/land/plot_purchase.h"
-#include "state_fixture.h"
+#include "support/state_fixture.h"
 
 namespace {
 

@@ -51,10 +51,10 @@ TEST_F(BankTest, ChargesTheYearsInterestInSpringAndShowsTheMoneyEveryTurn) {
     State.Debt = Case.Debt;
     State.InterestRate = Case.Rate;
     State.Money = 1000;
-    Window.StatusBar1.Panels(2).SetText("");
+    Screen.Panels[2] = "";
     ChargeBankInterest();
     EXPECT_EQ(Bookings(NewLogTexts()), Case.Bookings);
-    EXPECT_EQ(Window.StatusBar1.Panels(2).Text(), std::to_string(State.Money));
+    EXPECT_EQ(Screen.Panels[2], std::to_string(State.Money));
   }
 }
 
@@ -243,8 +243,6 @@ TEST_F(BankTest, SpringInterestCanBankruptTheFarmInTheSameTurnWhichThenEndsAtOnc
   State.Money = 20000;  // 5232 after the quarter's costs and the animal year, then 20000 interest
   State.Debt = 200000;
   State.CompanyValue = 150000;  // even after the spring's inflation too little for a bank loan
-  Window.A2.SetEnabled(true);  // a refresh would switch it off with one plot
-  Window.StatusBar1.Panels(3).SetText("before");
   RunTurn();
 
   const std::vector<std::string> Log = NewLogTexts();
@@ -252,12 +250,9 @@ TEST_F(BankTest, SpringInterestCanBankruptTheFarmInTheSameTurnWhichThenEndsAtOnc
   EXPECT_EQ(Log[Log.size() - 3], "Odečteno -20000 Kč, druh číslo 7");
   EXPECT_EQ(Log[Log.size() - 2], "Krach!");
   EXPECT_EQ(Log.back(), "Gameover");
-  for (const std::string& Line : Log) {
-    EXPECT_NE(Line, "KONEC ZÁPISU Z PŘECHODU ČTVRTLETÍ");
-    EXPECT_NE(Line, "Aktualizovány údaje na obrazovce");
-  }
-  EXPECT_TRUE(Window.A2.Enabled());
-  EXPECT_EQ(Window.StatusBar1.Panels(3).Text(), "before");
+  for (const std::string& Line : Log) EXPECT_NE(Line, "KONEC ZÁPISU Z PŘECHODU ČTVRTLETÍ");
+  EXPECT_EQ(Screen.Refreshes, 0);
+  EXPECT_EQ(Screen.GameOverScreens, 1);
   EXPECT_EQ(State.ScreenStage, 6);
   EXPECT_EQ(State.Money, -14768);
 }

@@ -9,7 +9,7 @@
 #include "support/next_draws.h"
 #include "turn/events/event_routines.h"
 #include "turn/frame/event_context.h"
-#include "turn/new_game_state.h"
+#include "support/new_game_state.h"
 #include "turn_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "turn/events/temple.h"
-#include "turn/new_game_state.h"
+#include "support/new_game_state.h"
 #include "reaction_table_fixture.h"
 
 namespace {

@@ -131,10 +131,8 @@ TEST_F(VetStationEventsTest, TheMinistryGivesALargeStationToPlaceAfterTheTurn) {
     EXPECT_EQ(Outcome.Boxes, std::vector<std::string>{"Ministersvo zdravotnictví se rozhodlo, že ti zdarma postaví velkou "
                                                       "veterinu. Vyčkej do konce čtvrtletí!"});
     EXPECT_EQ(State.MapCommand, mcFirstFreeEmpty + bkLargeVetStation);
-    EXPECT_TRUE(Window.LabelHint.Visible());
-    EXPECT_EQ(Window.LabelHint.Caption(), "Klikněte tam, kam to chcete postavit. Pro zrušnení, klikněte sem!");
-    EXPECT_FALSE(Window.A1.Enabled());
-    EXPECT_FALSE(Window.TabControl1.Enabled());
+    EXPECT_EQ(Screen.GiftPrompts, 1);
+    Screen.GiftPrompts = 0;
   }
 }
 

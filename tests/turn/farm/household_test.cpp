@@ -95,7 +95,7 @@ TEST_F(HouseholdTest, EveryoneIsFedFromTheStoreOrWithMoney) {
     NewBoxTexts();
     FeedHousehold();
     EXPECT_EQ(State.Food, Case.FoodAfter);
-    EXPECT_EQ(Window.StatusBar1.Panels(6).Text(), std::to_string(Case.FoodAfter));
+    EXPECT_EQ(Screen.Panels[6], std::to_string(Case.FoodAfter));
     EXPECT_EQ(Bookings(NewLogTexts()), Case.Bookings);
     EXPECT_EQ(NewBoxTexts(), Case.Boxes);
     EXPECT_EQ(State.PartnerPopularity, Case.PartnerPopularityAfter);
@@ -129,7 +129,7 @@ TEST_F(HouseholdTest, FoodBeyondTheWarehousesRotsByTheWholeHundred) {
     } else {
       EXPECT_TRUE(Boxes.empty());
     }
-    EXPECT_EQ(Window.StatusBar1.Panels(6).Text(), std::to_string(State.Food));
+    EXPECT_EQ(Screen.Panels[6], std::to_string(State.Food));
   }
 }
 

@@ -60,8 +60,8 @@ TEST_F(CalendarTest, EachSeasonIsNamedInTheLogHeadingAndOnTheStatusBar) {
     WriteQuarterLogHeader();
     ShowSeasonOnStatusBar();
     EXPECT_EQ(NewLogTexts(), (std::vector<std::string>{"", Headings[Season], ""}));
-    EXPECT_EQ(Window.StatusBar1.Panels(0).Text(), "7");
-    EXPECT_EQ(Window.StatusBar1.Panels(1).Text(), Names[Season]);
+    EXPECT_EQ(Screen.Panels[0], "7");
+    EXPECT_EQ(Screen.Panels[1], Names[Season]);
   }
 }
 

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,17 +8,12 @@
 #include "state/kinds.h"
 #include "turn/frame/event_context.h"
 #include "turn/frame/guard.h"
+#include "support/log_reader.h"
 #include "turn_fixture.h"
 
 namespace {
 
 using TurnSequenceTest = TurnTest;
-
-size_t CountOf(const std::vector<std::string>& Lines, const std::string& Line) {
-  size_t Count = 0;
-  for (const std::string& Each : Lines) Count += Each == Line;
-  return Count;
-}
 
 TEST_F(TurnSequenceTest, ATurnClosesWithTheFigures) {
   RunTurn();  // the player eats 50 units of food, the worker 15
@@ -29,7 +23,10 @@ TEST_F(TurnSequenceTest, ATurnClosesWithTheFigures) {
   const auto Start = std::find(Log.begin(), Log.end(), Footer[0]);
   ASSERT_NE(Start, Log.end());
   EXPECT_EQ(std::vector<std::string>(Start, Start + 4), Footer);
-  EXPECT_EQ(Window.StatusBar1.Panels(2).Text(), "90500");
+  EXPECT_EQ(Screen.Panels[2], "90500");
+  // The figures reach the screen, and a child waiting for its name keeps the game locked.
+  EXPECT_EQ(Screen.Refreshes, 1);
+  EXPECT_EQ(Screen.ChildNameLocks, 1);
 }
 
 TEST_F(TurnSequenceTest, NoTurnStartsWhileNoGameRuns) {
@@ -46,40 +43,12 @@ TEST_F(TurnSequenceTest, NoTurnStartsWhileNoGameRuns) {
     if (Screen.BuildingList) State.Buildings.Create(); else State.Buildings.Release();
     const int64_t MoneyBefore = State.Money;
     RunTurn();
-    EXPECT_TRUE(Window.KeyDown(VK_F4));
+    RunTurn();
     EXPECT_EQ(State.Season, ssSpring);
     EXPECT_EQ(State.Money, MoneyBefore);
     EXPECT_TRUE(NewLogTexts().empty());
     EXPECT_TRUE(Host.Boxes.empty());
   }
-}
-
-TEST_F(TurnSequenceTest, APressOfF4InsideARunningTurnIsIgnored) {
-  // Workers who threaten to leave: a box, and the message pump before the draw.
-  State.EmployeeCount[ekWorker] = 30;
-  State.EmployeeWageDemand[ekWorker] = 5000;
-  Host.QueueAnswer(IDYES);
-  int NestedPresses = 0;
-  const auto PressF4 = [&] {
-    // A few presses; without the guard each would run a whole turn inside this one.
-    if (++NestedPresses > 2) return;
-    EXPECT_TRUE(TurnIsRunning());
-    EXPECT_TRUE(Window.KeyDown(VK_F4));  // the key reaches the action
-  };
-  Host.OnBox = [&](const TMessageBoxRecord&) { PressF4(); };
-  Host.OnProcessMessages = PressF4;
-  RunTurn();
-
-  EXPECT_GT(NestedPresses, 2);
-  EXPECT_EQ(State.Season, ssSummer);
-  EXPECT_EQ(CountOf(NewLogTexts(), "KONEC ZÁPISU Z PŘECHODU ČTVRTLETÍ"), 1u);
-  EXPECT_FALSE(TurnIsRunning());
-
-  // Once it is over the next press runs the next turn.
-  Host.OnBox = nullptr;
-  Host.OnProcessMessages = nullptr;
-  EXPECT_TRUE(Window.KeyDown(VK_F4));
-  EXPECT_EQ(State.Season, ssAutumn);
 }
 
 TEST_F(TurnSequenceTest, EveryTurnStartsWithAFreshEventContextAndReleasesIt) {
@@ -121,55 +90,6 @@ TEST_F(TurnSequenceTest, AnExceptionLeavesTheTurnWithItsEffectsAndTheNextTurnCan
   Host.OnBox = nullptr;
   RunTurn();
   EXPECT_EQ(State.Season, ssAutumn);
-}
-
-class ChildNamingTest : public TurnTest {
- protected:
-  void SetUp() override {
-    TurnTest::SetUp();
-    NameBox = Window.GroupBox(11);
-    if (!NameBox) NameBox = Own(std::make_unique<TGroupBox>(&Window, "GroupBox11"));
-    NameField = Window.FindComponentAs<TEdit>("Edit1");
-    if (!NameField) NameField = Own(std::make_unique<TEdit>(&Window, "Edit1", NameBox));
-    PartnerPicture = Window.FindComponentAs<TImage>("Imagem");
-    if (!PartnerPicture) PartnerPicture = Own(std::make_unique<TImage>(&Window, "Imagem"));
-    Window.PopupMenu1.SetAutoPopup(true);
-    PartnerPicture->Show();
-    for (int Action = 1; Action <= 8; ++Action) Window.A(Action)->SetEnabled(true);
-  }
-  template <class T>
-  T* Own(std::unique_ptr<T> Control) {
-    T* Raw = Control.get();
-    Made.push_back(std::move(Control));
-    return Raw;
-  }
-  std::vector<std::unique_ptr<TComponent>> Made;
-  TGroupBox* NameBox = nullptr;
-  TEdit* NameField = nullptr;
-  TImage* PartnerPicture = nullptr;
-};
-
-TEST_F(ChildNamingTest, AVisibleNameBoxLocksTheGameUntilTheChildIsNamed) {
-  NameBox->Show();
-  RunTurn();
-  EXPECT_FALSE(PartnerPicture->Visible());
-  EXPECT_EQ(Window.ActiveControl(), NameField);
-  EXPECT_FALSE(Window.PopupMenu1.AutoPopup());
-  for (int Action : {1, 3, 4, 5, 6, 8}) EXPECT_FALSE(Window.A(Action)->Enabled()) << "A" << Action;
-  EXPECT_TRUE(Window.A7.Enabled());
-  EXPECT_FALSE(Window.A2.Enabled());  // the refresh: one plot
-
-  // Locked, a press starts no turn.
-  EXPECT_FALSE(Window.KeyDown(VK_F4));
-  EXPECT_EQ(State.Season, ssSummer);
-}
-
-TEST_F(ChildNamingTest, WithoutTheNameBoxTheTurnLocksNothing) {
-  NameBox->Hide();
-  RunTurn();
-  EXPECT_TRUE(Window.PopupMenu1.AutoPopup());
-  for (int Action : {1, 3, 4, 5, 6, 7, 8}) EXPECT_TRUE(Window.A(Action)->Enabled()) << "A" << Action;
-  EXPECT_FALSE(Window.A2.Enabled());
 }
 
 }  // namespace

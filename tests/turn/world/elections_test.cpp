@@ -9,6 +9,7 @@
 #include "state/kinds.h"
 #include "support/rigged_draws.h"
 #include "turn/frame/guard.h"
+#include "turn/frame/quarter_turn.h"
 #include "turn/frame/phases.h"
 #include "turn_fixture.h"
 
@@ -222,7 +223,7 @@ TEST_F(ElectionsTest, AnotherTurnAskedForFromTheDriftsMessagePumpIsRefused) {
   int Pumps = 0;
   Host.OnProcessMessages = [&] {
     ++Pumps;
-    Window.A1.Execute();
+    RunQuarterTurn();
   };
   const int32_t Year = State.Year;
   const uint8_t Season = State.Season;

@@ -5,7 +5,7 @@
 #include "main_window_fixture.h"
 #include "state/game_state.h"
 #include "state/land/map_command.h"
-#include "support/game_controls_probe.h"
+#include "support/windows/game_controls_probe.h"
 #include "ui/screen.h"
 
 namespace {

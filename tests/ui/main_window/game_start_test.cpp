@@ -14,7 +14,7 @@
 #include "state/kinds.h"
 #include "state/land/map_command.h"
 #include "state/files/position.h"
-#include "support/game_controls_probe.h"
+#include "support/windows/game_controls_probe.h"
 #include "ui/screen.h"
 
 namespace {
@@ -79,9 +79,28 @@ TEST_F(GameStartTest, TheCommonTailBringsUpTheGameScreen) {
   }
 }
 
+// The side panel in one line: the tab in front, the controls shown on it and the buttons down.
+std::string SidePanelState(TForm1& Form) {
+  std::string Shown, Down;
+  for (TComponent* Component : Form.Components()) {
+    auto* Control = dynamic_cast<TControl*>(Component);
+    if (!Control || Control->Parent() != &Form.TabControl1) continue;
+    if (Control->Visible()) Shown += " " + Control->Name();
+    if (auto* Button = dynamic_cast<TSpeedButton*>(Control); Button && Button->Down()) Down += " " + Button->Name();
+  }
+  return "tab " + std::to_string(Form.TabControl1.TabIndex()) + ", shown:" + Shown + ", down:" + Down;
+}
+
 TEST_F(GameStartTest, ASecondNewGameInTheSameRunStartsClean) {
   StartNewGame();
+  const std::string FreshPanel = SidePanelState(*Form);
   PlaceStartingBuildings();
+  // The first farm's player leaves the family tab in front with the dog's button down, and the
+  // large size chosen for building.
+  State.DogAge = 3;
+  Form->TabControl1.UserSelectTab(2);
+  ASSERT_TRUE(Form->SpeedButton20.Down());
+  Form->SpeedButton18.Click();
   // The first farm grows young, a partner, a story and more plots, and is lost with a gift waiting.
   State.HenYoung = 40;
   State.CowYoungExpected = 3;
@@ -129,6 +148,9 @@ TEST_F(GameStartTest, ASecondNewGameInTheSameRunStartsClean) {
   EXPECT_EQ(GameControlsOn(*Form), "hint popup A4 A5 A6 A8");
   EXPECT_EQ(Form->LabelHint.Caption(), "Klikněte na místo na mapě, kam chcete postavit váš dům");
   EXPECT_EQ(Form->DXDraw1.PopupMenu(), nullptr);
+  // Its side panel is fresh, as the first game's was.
+  EXPECT_EQ(SidePanelState(*Form), FreshPanel);
+  EXPECT_EQ(FreshPanel, "tab 0, shown:, down: SpeedButton17");
 
   PlaceStartingBuildings();
   EXPECT_EQ(State.Buildings.Count(), 5);

@@ -7,9 +7,9 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/screen_door.h"
-#include "support/game_controls_probe.h"
+#include "support/windows/game_controls_probe.h"
 #include "ui/screen.h"
-#include "ui/side_panel/tabs.h"
+#include "ui/side_panel/tabs/tabs.h"
 
 namespace {
 

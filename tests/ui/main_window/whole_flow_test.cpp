@@ -10,7 +10,7 @@
 #include "game_start_fixture.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
-#include "support/game_controls_probe.h"
+#include "support/windows/game_controls_probe.h"
 #include "support/log_reader.h"
 
 namespace {
@@ -57,7 +57,9 @@ TEST_F(GameStartTest, ANewFarmFromTheMenuToItsFiveBuildings) {
                 {"Bylo kliknuto na pozemek č.1, políčko č.20", "Bylo kliknuto na pozemek č.1, políčko č.40",
                  "Postaven dům", "Bylo kliknuto na pozemek č.1, políčko č.100",
                  "Bylo kliknuto na pozemek č.1, políčko č.70", "Postaven malý kurník", "Postavena malá králíkarna",
-                 "Postavena malá ubytovna", "Postaven malý sklad", "Ukončeny počáteční stavby"});
+                 "Postavena malá ubytovna", "Postaven malý sklad", "Ukončeny počáteční stavby",
+                 // the hand-over runs the animal kind's handler, though the kind stood at 0 already
+                 "Změna zvířete na: 0", "Úprava terénu - dokončení"});
   EXPECT_TRUE(Host.Boxes.empty());
 
   // The farm as a new game has it.

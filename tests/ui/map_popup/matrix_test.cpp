@@ -45,6 +45,8 @@ const TPopupCase PopupCases[] = {
      "PMV PMS PMP[M[" + NoneAffordable + "] V[" + NoneAffordable + "]]"},
     {"grass, money for the cheaper small buildings", [] { State.Money = 50000; }, Inner,
      "PMV PMS PMP[M[K O P H S R E! V! T! U! L C!] V[" + NoneAffordable + "]]"},
+    {"grass, money just for the large warehouse", [] { State.Money = 400000; }, Inner,
+     "PMV PMS PMP[M[K O P H S R E V! T U L C!] V[K! O! P! H S R E! V! T! U! L C!]]"},
     {"grass on the map's edge", [] {}, 8, "PMV PMS PMP[M[" + AllSmall + "]]"},
     {"grass next to a barn", [] { AppendWorking(bkCowBarn, Inner + 1, 5); }, Inner,
      "PMS PMP[M[" + AllSmall + "]]"},

@@ -11,7 +11,7 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/land/terrain.h"
-#include "support/game_controls_probe.h"
+#include "support/windows/game_controls_probe.h"
 #include "ui/second_window/dialog_pages.h"
 
 namespace {

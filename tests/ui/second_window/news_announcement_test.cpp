@@ -11,7 +11,8 @@
 #include "state/config.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
-#include "turn/new_game_state.h"
+#include "support/new_game_state.h"
+#include "support/windows/game_screen.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/land/map_command.h"
-#include "side_panel_fixture.h"
+#include "side_panel/side_panel_fixture.h"
 #include "ui/screen.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/screen_door.h"
-#include "ui/side_panel/tabs.h"
+#include "ui/side_panel/tabs/tabs.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "family_panel_fixture.h"
 
 #include "state/game_state.h"
-#include "ui/side_panel/tabs.h"
+#include "ui/side_panel/tabs/tabs.h"
 
 void FamilyPanelTest::SetUp() {
   SidePanelTest::SetUp();

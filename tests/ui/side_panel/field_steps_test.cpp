@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "side_panel_fixture.h"
+#include "side_panel/side_panel_fixture.h"
 
 namespace {
 

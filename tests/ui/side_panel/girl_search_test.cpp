@@ -9,9 +9,9 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "support/next_draws.h"
-#include "support/game_controls_probe.h"
+#include "support/windows/game_controls_probe.h"
 #include "support/worth.h"
-#include "ui/side_panel/tabs.h"
+#include "ui/side_panel/tabs/tabs.h"
 
 namespace {
 

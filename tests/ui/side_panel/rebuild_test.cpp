@@ -11,7 +11,7 @@
 #include "state/economy/living_standard.h"
 #include "state/land/map_command.h"
 #include "support/log_reader.h"
-#include "side_panel_fixture.h"
+#include "side_panel/side_panel_fixture.h"
 #include "ui/screen.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "side_panel_fixture.h"
+#include "side_panel/side_panel_fixture.h"
 
 #include "state/buildings/registry.h"
 #include "state/game_state.h"
@@ -58,6 +58,12 @@ std::string SidePanelTest::ButtonState(int N) {
   const size_t Slash = Glyph.rfind('\\');
   Text += Glyph.substr(Slash == std::string::npos ? 0 : Slash + 1);
   return Text;
+}
+
+std::string SidePanelTest::LoggedLine(const std::string& Start) {
+  for (const std::string& Line : NewLogTexts())
+    if (Line.starts_with(Start)) return Line;
+  return "";
 }
 
 std::vector<std::string> SidePanelTest::NewBoxes() {

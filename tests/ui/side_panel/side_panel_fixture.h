@@ -19,6 +19,8 @@ class SidePanelTest : public MainWindowTest {
   std::string ButtonState(int N);
   // Message boxes shown since the last call, "caption: text".
   std::vector<std::string> NewBoxes();
+  // The first log line since the last call that begins with Start, or "".
+  std::string LoggedLine(const std::string& Start);
 
   static const std::vector<std::string> PictureNames;
 };

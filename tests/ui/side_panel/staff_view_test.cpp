@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "state/game_state.h"
-#include "side_panel_fixture.h"
+#include "side_panel/side_panel_fixture.h"
 
 namespace {
 

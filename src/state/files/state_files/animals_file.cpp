@@ -1,5 +1,6 @@
 // "animals.sav": 141 int32 records, the stock by age, the young and the price tables.
 #include "state/kinds.h"
+#include "state/files/logged_names.h"
 #include "state/log.h"
 #include "state/files/state_files/state_file_io.h"
 #include "state/files/state_files/state_files.h"
@@ -45,7 +46,7 @@ void Layout(TIo& Io, TState& S) {
 
 void SaveAnimalsFile(const std::string& FileName, const TGameState& Source) {
   WriteRecordFile(FileName, Width, [&](TRecordWriter& Io) { Layout(Io, Source); });
-  WriteLog("Uložena zvířata do souboru " + FileName);
+  WriteLog("Uložena zvířata do souboru " + LoggedFileName(FileName));
 }
 
 void LoadAnimalsFile(const std::string& FileName, TGameState& Target) {

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "state/kinds.h"
+#include "state/files/logged_names.h"
 #include "state/log.h"
 #include "state/files/save_progress.h"
 #include "state/files/state_files/state_file_io.h"
@@ -56,7 +57,7 @@ void SaveBuildingsFile(const std::string& FileName, const TGameState& Source) {
   for (const TBuilding& Building : Source.Buildings) File.WriteRecord(Encode(Building).data());
   File.Close();
   for (int Step = 0; Step < ProgressSteps; ++Step) StepSaveProgress();
-  WriteLog("Uloženy budovy do souboru " + FileName);
+  WriteLog("Uloženy budovy do souboru " + LoggedFileName(FileName));
 }
 
 void LoadBuildingsFile(const std::string& FileName, TGameState& Target) {

@@ -1,5 +1,6 @@
 // "family.sav": 45 bytes, the partner and the five child slots (names are in "children.sav").
 #include "state/kinds.h"
+#include "state/files/logged_names.h"
 #include "state/log.h"
 #include "state/files/state_files/state_file_io.h"
 #include "state/files/state_files/state_files.h"
@@ -35,7 +36,7 @@ void Layout(TIo& Io, TState& S) {
 
 void SaveFamilyFile(const std::string& FileName, const TGameState& Source) {
   WriteRecordFile(FileName, Width, [&](TRecordWriter& Io) { Layout(Io, Source); });
-  WriteLog("Uložena rodina do souboru " + FileName);
+  WriteLog("Uložena rodina do souboru " + LoggedFileName(FileName));
 }
 
 void LoadFamilyFile(const std::string& FileName, TGameState& Target) {

@@ -1,5 +1,6 @@
 // "money.sav": 29 int64 records: cash, the balances, the bookings by kind, debt and value.
 #include "state/kinds.h"
+#include "state/files/logged_names.h"
 #include "state/log.h"
 #include "state/files/state_files/state_file_io.h"
 #include "state/files/state_files/state_files.h"
@@ -27,7 +28,7 @@ void Layout(TIo& Io, TState& S) {
 
 void SaveMoneyFile(const std::string& FileName, const TGameState& Source) {
   WriteRecordFile(FileName, Width, [&](TRecordWriter& Io) { Layout(Io, Source); });
-  WriteLog("Uloženy peníze do souboru " + FileName);
+  WriteLog("Uloženy peníze do souboru " + LoggedFileName(FileName));
 }
 
 void LoadMoneyFile(const std::string& FileName, TGameState& Target) {

@@ -2,6 +2,7 @@
 // order. Element 0 of each list, a placeholder, carries the count.
 #include "platform/rtl.h"
 #include "state/kinds.h"
+#include "state/files/logged_names.h"
 #include "state/log.h"
 #include "state/files/state_files/state_file_io.h"
 #include "state/files/state_files/state_files.h"
@@ -25,7 +26,7 @@ void SaveNewsFile(const std::string& FileName, TGameState& Source) {
     for (const std::vector<uint16_t>& Items : Source.NewsLists)
       for (uint16_t Element : Items) Io.Value(Element);
   });
-  WriteLog("Uloženy noviny do souboru " + FileName);
+  WriteLog("Uloženy noviny do souboru " + LoggedFileName(FileName));
 }
 
 void LoadNewsFile(const std::string& FileName, TGameState& Target) {

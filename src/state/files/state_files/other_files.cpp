@@ -1,5 +1,6 @@
 // "other1.sav" (9 bytes) and "other2.sav" (6 int32 records): calendar, plots, rates and supplies.
 #include "state/kinds.h"
+#include "state/files/logged_names.h"
 #include "state/log.h"
 #include "state/files/state_files/state_file_io.h"
 #include "state/files/state_files/state_files.h"
@@ -38,7 +39,7 @@ void Other2Layout(TIo& Io, TState& S) {
 
 void SaveOther1File(const std::string& FileName, const TGameState& Source) {
   WriteRecordFile(FileName, Other1Width, [&](TRecordWriter& Io) { Other1Layout(Io, Source); });
-  WriteLog("Uloženo ostatní (1.část) do souboru " + FileName);
+  WriteLog("Uloženo ostatní (1.část) do souboru " + LoggedFileName(FileName));
 }
 
 void LoadOther1File(const std::string& FileName, TGameState& Target) {
@@ -48,7 +49,7 @@ void LoadOther1File(const std::string& FileName, TGameState& Target) {
 
 void SaveOther2File(const std::string& FileName, const TGameState& Source) {
   WriteRecordFile(FileName, Other2Width, [&](TRecordWriter& Io) { Other2Layout(Io, Source); });
-  WriteLog("Uloženo ostatní (2.část) do souboru " + FileName);
+  WriteLog("Uloženo ostatní (2.část) do souboru " + LoggedFileName(FileName));
 }
 
 void LoadOther2File(const std::string& FileName, TGameState& Target) {

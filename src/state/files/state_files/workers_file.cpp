@@ -1,4 +1,5 @@
 // "workers.sav": 16 int32 records, four per employee kind table.
+#include "state/files/logged_names.h"
 #include "state/log.h"
 #include "state/files/state_files/state_file_io.h"
 #include "state/files/state_files/state_files.h"
@@ -20,7 +21,7 @@ void Layout(TIo& Io, TState& S) {
 
 void SaveWorkersFile(const std::string& FileName, const TGameState& Source) {
   WriteRecordFile(FileName, Width, [&](TRecordWriter& Io) { Layout(Io, Source); });
-  WriteLog("Uloženi zaměstnanci do souboru " + FileName);
+  WriteLog("Uloženi zaměstnanci do souboru " + LoggedFileName(FileName));
 }
 
 void LoadWorkersFile(const std::string& FileName, TGameState& Target) {

@@ -1,4 +1,5 @@
 // "world.sav": 37 bytes of story stages, rates, party popularity and world flags.
+#include "state/files/logged_names.h"
 #include "state/log.h"
 #include "state/files/state_files/state_file_io.h"
 #include "state/files/state_files/state_files.h"
@@ -37,7 +38,7 @@ void Layout(TIo& Io, TState& S) {
 
 void SaveWorldFile(const std::string& FileName, const TGameState& Source) {
   WriteRecordFile(FileName, Width, [&](TRecordWriter& Io) { Layout(Io, Source); });
-  WriteLog("Uložen příběh do souboru " + FileName);
+  WriteLog("Uložen příběh do souboru " + LoggedFileName(FileName));
 }
 
 void LoadWorldFile(const std::string& FileName, TGameState& Target) {
