@@ -1,0 +1,51 @@
+#pragma once
+// The effects and conditions that recur in the reaction tables, written once for all of them.
+// Amounts are fixed crowns booked as other money.
+#include <cstdint>
+
+#include "state/economy/money.h"
+#include "state/family/popularity.h"
+#include "state/game_state.h"
+#include "state/kinds.h"
+#include "turn/events/event_routines.h"
+#include "turn/events/skeleton.h"
+#include "turn/frame/event_context.h"
+
+// ShowMoneyEvent with the row's numbered text and caption.
+template <int64_t Amount>
+void MoneyEvent(const TReactionRow& Row) {
+  ShowMoneyEvent(static_cast<uint8_t>(Row.Text.Id), Row.Caption, Amount);
+}
+
+// The box, then the money.
+template <int64_t Amount>
+void BoxThenMoney(const TReactionRow& Row) {
+  ShowRowBox(Row);
+  AddMoney(mkOther, Amount);
+}
+
+// ShowBuyPriceEvent / ShowSellPriceEvent with the row's numbered text and caption.
+template <int16_t Percent>
+void BuyPriceEvent(const TReactionRow& Row) {
+  ShowBuyPriceEvent(Percent, static_cast<uint8_t>(Row.Text.Id), Row.Caption);
+}
+template <int16_t Percent>
+void SellPriceEvent(const TReactionRow& Row) {
+  ShowSellPriceEvent(Percent, static_cast<uint8_t>(Row.Text.Id), Row.Caption);
+}
+
+// The box, then the party's popularity changed by Delta within 0..10.
+template <uint8_t Party, int Delta>
+void BoxThenPopularity(const TReactionRow& Row) {
+  ShowRowBox(Row);
+  ChangePopularity(State.PartyPopularity[Party], Delta);
+}
+
+// The box, then the end of the game; the turn ends with it.
+void EndGame(const TReactionRow& Row);
+
+// The station count n of the running station phase is above Min.
+template <int64_t Min>
+bool CountAbove() {
+  return TurnEvents.EventCount > Min;
+}
