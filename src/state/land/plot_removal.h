@@ -1,0 +1,7 @@
+#pragma once
+// A plot leaving the farm: sold by the player, or bought up for the oil found on it.
+
+// The plot on show leaves: the working maps of the later plots move down one number, the
+// buildings on them follow, the last map file is deleted and plot 1 is shown. The only plot
+// cannot leave (there would be no map to show): false, and nothing changes.
+bool RemoveShownPlot();
