@@ -114,9 +114,14 @@ TEST_F(CalendarTest, OnlyTheFiftiethYearEndsTheGame) {
     RunTurn();
     EXPECT_TRUE(State.Buildings.Exists());
     EXPECT_EQ(State.Year, Year + 1);
-    // The spring's inflation is the only box: no closing story, no game over.
-    ASSERT_EQ(Host.Boxes.size(), 1u);
-    EXPECT_EQ(Host.Boxes[0].Caption, "Inflace");
+    // The spring's inflation, with no closing story and no game over (random events may add boxes).
+    int InflationBoxes = 0;
+    for (const TMessageBoxRecord& Box : Host.Boxes) {
+      InflationBoxes += Box.Caption == "Inflace";
+      EXPECT_NE(Box.Caption, "Konec");
+      EXPECT_NE(Box.Caption, "GameOver");
+    }
+    EXPECT_EQ(InflationBoxes, 1);
     Host.Boxes.clear();
   }
 }
