@@ -3,7 +3,7 @@
 
 #include "platform/host.h"
 #include "platform/rtl.h"
-#include "state/buildings/capacity.h"
+#include "state/animals/killing.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/log.h"
@@ -12,18 +12,10 @@
 
 namespace {
 
-constexpr int64_t MaxPlacesPerCall = 0xFFFF;
-
 // The places of the eaten hens go back to the hen houses. Places that find no hen house mean
 // the stock and the buildings disagree: the player is told, and the marten goes on eating.
 void GiveHenPlacesBack(int64_t Count) {
-  int64_t Unplaced = 0;
-  do {
-    const int64_t Portion = std::clamp<int64_t>(Count, 0, MaxPlacesPerCall);
-    Unplaced += IncreaseFreeCapacity(bkHenHouse, static_cast<uint16_t>(Portion), -1);
-    Count -= Portion;
-  } while (Count > 0);
-  if (Unplaced > 0)
+  if (GivePlacesBack(bkHenHouse, Count) > 0)
     Application->MessageBox("Kuna ti snědla pár slepic a systém se z toho zbláznil. Kontaktujte autora!",
                             "Fatal Error!", MB_ICONERROR);
 }

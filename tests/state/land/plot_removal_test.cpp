@@ -6,10 +6,10 @@
 
 #include "platform/files.h"
 #include "state/buildings/registry.h"
-#include "state/files/save_folders.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/land/map_file.h"
+#include "support/working_plots.h"
 #include "state_fixture.h"
 
 namespace {
@@ -18,18 +18,7 @@ class PlotRemovalTest : public StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
-    EnsureSaveFolders();
     State.Buildings.Create();
-  }
-  // Plots 1..Count, the map of plot n all of terrain code n; Shown on the screen.
-  static void Plots(uint8_t Count, uint8_t Shown) {
-    State.PlotCount = Count;
-    for (uint8_t Plot = 1; Plot <= Count; ++Plot) {
-      State.TerrainMap.Fill(Plot);
-      SaveMapFile(WorkingMapFileName(Plot), false);
-    }
-    State.CurrentPlot = Shown;
-    State.TerrainMap.Fill(Shown);
   }
 };
 
@@ -47,7 +36,7 @@ TEST_F(PlotRemovalTest, EachLaterPlotTakesTheNumberBeforeItWithItsBuildings) {
     State.Buildings.Create();
     for (uint8_t Plot = 1; Plot <= Case.Plots; ++Plot)
       if (Plot != Case.Shown) AddBuilding(bkWarehouse, 90, 0, 0, 0, Plot, Plot, 1000);  // tile = old plot
-    Plots(Case.Plots, Case.Shown);
+    WriteWorkingPlots(Case.Plots, Case.Shown);
     ASSERT_TRUE(RemoveShownPlot());
     EXPECT_EQ(State.PlotCount, Case.Plots - 1);
     EXPECT_EQ(State.CurrentPlot, 1);
@@ -61,7 +50,7 @@ TEST_F(PlotRemovalTest, EachLaterPlotTakesTheNumberBeforeItWithItsBuildings) {
 }
 
 TEST_F(PlotRemovalTest, TheOnlyPlotStays) {
-  Plots(1, 1);
+  WriteWorkingPlots(1, 1);
   EXPECT_FALSE(RemoveShownPlot());
   EXPECT_EQ(State.PlotCount, 1);
   EXPECT_TRUE(FileExists(WorkingMapFileName(1)));

@@ -7,27 +7,16 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/land/map_file.h"
+#include "support/working_plots.h"
 #include "turn/random/random_events.h"
 #include "turn_fixture.h"
 
 namespace {
 
-class OilTest : public TurnTest {
- protected:
-  // Plots 1..Count, each map all of terrain code Plot (1, 2, 3: grass), plot Shown on the screen.
-  static void Plots(uint8_t Count, uint8_t Shown) {
-    State.PlotCount = Count;
-    for (uint8_t Plot = 1; Plot <= Count; ++Plot) {
-      State.TerrainMap.Fill(Plot);
-      SaveMapFile(WorkingMapFileName(Plot), false);
-    }
-    State.CurrentPlot = Shown;
-    State.TerrainMap.Fill(Shown);
-  }
-};
+using OilTest = TurnTest;
 
 TEST_F(OilTest, TheEmptyPlotOnShowIsSoldAndTheLaterPlotsMoveDown) {
-  Plots(3, 2);
+  WriteWorkingPlots(3, 2);
   AddBuilding(bkWarehouse, 90, 0, 0, 0, 70, 3, 1000);
   const int64_t Money = State.Money, Company = State.CompanyValue;
   RunOilEvent(2500);
@@ -65,7 +54,7 @@ TEST_F(OilTest, NoOilUnderABuildingNorOnTheOnlyPlotNorOffTheMark) {
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Farm);
-    Plots(Case.Plots, Case.Shown);
+    WriteWorkingPlots(Case.Plots, Case.Shown);
     if (Case.Cottage) AddBuilding(bkCottage, 100, 0, 0, 0, 40, 2, 0);
     if (Case.Plots == 1) State.Buildings[0].Plot = 2;  // the house gone from the only plot
     const int64_t Money = State.Money;
