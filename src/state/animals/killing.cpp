@@ -97,10 +97,12 @@ int64_t TakePlaces(uint8_t Kind, int64_t Count) {
   return Unplaced;
 }
 
-void GivePlacesBack(uint8_t Kind, int64_t Count, int32_t OnlyIndex) {
+int64_t GivePlacesBack(uint8_t Kind, int64_t Count, int32_t OnlyIndex) {
+  int64_t NoRoom = 0;
   do {
     const int64_t Portion = std::clamp<int64_t>(Count, 0, MaxPlacesPerCall);
-    IncreaseFreeCapacity(Kind, static_cast<uint16_t>(Portion), OnlyIndex);
+    NoRoom += IncreaseFreeCapacity(Kind, static_cast<uint16_t>(Portion), OnlyIndex);
     Count -= Portion;
   } while (Count > 0);
+  return NoRoom;
 }

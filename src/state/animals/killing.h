@@ -22,6 +22,7 @@ void KillWholeHerd(uint8_t Kind);
 
 // Places taken and given back in the 16-bit portions the capacity routines accept, with one
 // call even for none so that the capacity log reads the same. TakePlaces returns how many of
-// Count found no place. GivePlacesBack gives them to OnlyIndex alone unless it is -1.
+// Count found no place. GivePlacesBack gives them to OnlyIndex alone unless it is -1 and returns
+// how many found no room.
 int64_t TakePlaces(uint8_t Kind, int64_t Count);
-void GivePlacesBack(uint8_t Kind, int64_t Count, int32_t OnlyIndex = -1);
+int64_t GivePlacesBack(uint8_t Kind, int64_t Count, int32_t OnlyIndex = -1);

@@ -114,7 +114,15 @@ TEST_F(CalendarTest, OnlyTheFiftiethYearEndsTheGame) {
     RunTurn();
     EXPECT_TRUE(State.Buildings.Exists());
     EXPECT_EQ(State.Year, Year + 1);
-    for (const TMessageBoxRecord& Box : Host.Boxes) EXPECT_NE(Box.Caption, "GameOver");
+    // The spring's inflation, with no closing story and no game over (random events may add boxes).
+    int InflationBoxes = 0;
+    for (const TMessageBoxRecord& Box : Host.Boxes) {
+      InflationBoxes += Box.Caption == "Inflace";
+      EXPECT_NE(Box.Caption, "Konec");
+      EXPECT_NE(Box.Caption, "GameOver");
+    }
+    EXPECT_EQ(InflationBoxes, 1);
+    Host.Boxes.clear();
   }
 }
 
