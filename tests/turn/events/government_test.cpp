@@ -16,10 +16,6 @@ namespace {
 
 using GovernmentEventsTest = ReactionTableTest;
 
-std::string Booked(int64_t Amount) {
-  return (Amount < 0 ? "Odečteno " : "Přičteno ") + IntToStr(Amount) + " Kč, druh číslo 7";
-}
-
 const char* const VeryUnhappy = "Vláda je velmi nespokojena s tvým chováním.";
 const char* const Praised = "Vláda tě pochválila ve své zprávě o stavu obcí.";
 const char* const Adviser = "Vláda ti nabídla funkci zemědělského poradce ministerstva obrany. To znamená, že nemusíš nic "

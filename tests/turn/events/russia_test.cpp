@@ -13,10 +13,6 @@ namespace {
 
 using RussiaEventsTest = ReactionTableTest;
 
-std::string Booked(int64_t Amount, int Kind = 7) {
-  return (Amount < 0 ? "Odečteno " : "Přičteno ") + IntToStr(Amount) + " Kč, druh číslo " + IntToStr(Kind);
-}
-
 const char* const Displeased = "Car vyjádřil nespokojenost s tvým chováním.";
 const char* const Warned = "Car tě velmi důrazně upozornil na nevhodnost tvého chování.";
 const char* const Threat = "Car ti posílá výhružný dopis.";

@@ -15,10 +15,6 @@ namespace {
 
 using SanEventsTest = ReactionTableTest;
 
-std::string Booked(int64_t Amount) {
-  return (Amount < 0 ? "Odečteno " : "Přičteno ") + IntToStr(Amount) + " Kč, druh číslo 7";
-}
-
 const char* const Warned = "Přijel k tobě barevný vyslanec a upozornil tě na tvůj nevhodný postoj k SAN.";
 const char* const Thanked = "Přijel k tobě barevný vyslanec a poděkoval ti za tvůj boj proti nepřátelům Afriky.";
 const char* const WifeScared = "Tvoji manželku vyděsila černá postava, kterou si spletla s čertem. Obliba u ní se ti "

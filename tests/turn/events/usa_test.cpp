@@ -13,10 +13,6 @@ namespace {
 
 using UsaEventsTest = ReactionTableTest;
 
-std::string Booked(int64_t Amount) {
-  return (Amount < 0 ? "Odečteno " : "Přičteno ") + IntToStr(Amount) + " Kč, druh číslo 7";
-}
-
 const char* const Unhappy = "Spojené státy vyjádřily nespokojenost s tvým chováním.";
 const char* const Praised = "Americký prezident tě pochválil za tvůj postoj k jeho zemi.";
 const char* const Threatened = "Spojené státy prohlásily, že vyvíjíš jaderné zbraně a jestli s tím nepřestaneš, budou tě "

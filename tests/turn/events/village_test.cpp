@@ -15,10 +15,6 @@ namespace {
 
 using VillageEventsTest = ReactionTableTest;
 
-std::string Booked(int64_t Amount) {
-  return (Amount < 0 ? "Odečteno " : "Přičteno ") + IntToStr(Amount) + " Kč, druh číslo 7";
-}
-
 const char* const Threat = "Přišel ti výhružný dopis. Leckdo ti hrozí, že jestli to takhle půjde dál, tak tě zabije...";
 const char* const Trap = "Zahlédl si, jak se něco děje na návsi. Půjdeš se tam podívat?";
 const char* const Attack = "Lidé z vesnice právě útočí na tvůj dům. Poručíš zaměstnancům střílet?";
