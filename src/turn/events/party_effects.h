@@ -17,6 +17,7 @@ void RepairAllBuildings(const TReactionRow& Row);
 void KillFamily(const TReactionRow& Row);
 bool HasFamily();
 bool HasPartner();
+bool HasChildren();
 
 // The gift armed for the click after the turn. A later gift of the same quarter replaces it: one
 // command, one prompt.
@@ -62,4 +63,3 @@ template <TChildSex Sex>
 void PickedChildKilled(const TReactionRow& Row) {
   KillPickedChild(Row, Sex);
 }
-bool HasChildren();

@@ -1,7 +1,6 @@
 // Russia's events, by its popularity: theft, agents, the helicopter and the assassins, or money,
 // food, animals, a gift building and the engineers.
 #include "platform/rtl.h"
-#include "state/animals/stock.h"
 #include "state/buildings/destroy_building.h"
 #include "state/buildings/free_buildings.h"
 #include "state/economy/money.h"
