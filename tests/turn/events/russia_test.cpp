@@ -107,6 +107,9 @@ TEST_F(RussiaEventsTest, TheHelicopterDrawsEachTargetFromTheListTheLastHitLeft) 
   EXPECT_EQ(Outcome.Bookings, std::vector<std::string>(3, Booked(-900000, 4)));
   EXPECT_EQ(State.Buildings.Count(), 1);
   EXPECT_EQ(State.Buildings[0].Stability, 100);
+  // With no record at all there is nothing to draw from: the bombs fall on nothing.
+  State.Buildings.Delete(0);
+  EXPECT_EQ(RunRow(RussiaPhase, 0, 2).Boxes, std::vector<std::string>{"Ruský vrtulník ti chce rozbombardovat 3 budovy."});
 }
 
 TEST_F(RussiaEventsTest, OneBombTakesTheDrawnBuildingOutOfTheList) {
