@@ -129,11 +129,7 @@ TEST_F(GovernmentEventsTest, TheWifesDeathClearsOnlyHerStatusFertilityAndTheFath
 }
 
 TEST_F(GovernmentEventsTest, SowsWithNoPlaceAreSoldAtTheFemalePrice) {
-  TBuilding Barn;
-  Barn.Kind = bkPigBarn;
-  Barn.Stability = 100;
-  Barn.FreePlaces = 10;
-  State.Buildings.Append(Barn);
+  AddStanding(bkPigBarn, 100, 10);
   State.AnimalFemalePrice[akPig] = 1500000000;  // the sum needs 64 bits
   const TRowOutcome Outcome = RunRow(GovernmentPhase, 9, 6);
   EXPECT_EQ(Outcome.Boxes, std::vector<std::string>{"Dostal jsi od ministra kultury darem 25 bachyní. 15 z nich se ti "

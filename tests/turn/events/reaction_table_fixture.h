@@ -20,6 +20,14 @@ struct TRowOutcome {
 
 class ReactionTableTest : public TurnTest {
  protected:
+  // A building appended to the list as it stands: needs met, at the stability, with free places.
+  static void AddStanding(uint8_t Kind, uint8_t Stability, uint16_t FreePlaces = 0) {
+    TBuilding Building;
+    Building.Kind = Kind;
+    Building.Stability = Stability;
+    Building.FreePlaces = FreePlaces;
+    State.Buildings.Append(Building);
+  }
   // The log line of a booking of Amount as money kind Kind.
   static std::string Booked(int64_t Amount, int Kind = 7) {
     return (Amount < 0 ? "Odečteno " : "Přičteno ") + IntToStr(Amount) + " Kč, druh číslo " + IntToStr(Kind);

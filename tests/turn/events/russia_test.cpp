@@ -122,10 +122,7 @@ TEST_F(RussiaEventsTest, OneBombTakesTheDrawnBuildingOutOfTheList) {
 }
 
 TEST_F(RussiaEventsTest, TheEngineersRepairEveryBuildingTheCottageAndTheHouseIncluded) {
-  TBuilding Cottage;
-  Cottage.Kind = bkCottage;
-  Cottage.Stability = 12;
-  State.Buildings.Append(Cottage);
+  AddStanding(bkCottage, 12);
   State.Buildings[0].Stability = 30;
   const TRowOutcome Outcome = RunRow(RussiaPhase, 9, 9);
   EXPECT_EQ(Outcome.Boxes, std::vector<std::string>{"Ruští inženýři ti zdarma opravili všechny budovy."});

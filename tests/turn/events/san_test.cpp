@@ -153,11 +153,7 @@ TEST_F(SanEventsTest, TheNightmareCostsTenToThePowerOfTheLivingStandard) {
 }
 
 TEST_F(SanEventsTest, CowsWithNoPlaceAreSoldBeforeTheGiftIsShown) {
-  TBuilding Barn;
-  Barn.Kind = bkLargeCowBarn;
-  Barn.Stability = 100;
-  Barn.FreePlaces = 40;
-  State.Buildings.Append(Barn);
+  AddStanding(bkLargeCowBarn, 100, 40);
   const TRowOutcome Outcome = RunRow(SanPhase, 10, 0);
   EXPECT_EQ(Outcome.Boxes,
             std::vector<std::string>{"Přijelo k tobě poselstvo ze SAN a přivezlo ti darem 100 krav a 1000000 Kč."});

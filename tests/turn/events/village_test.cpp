@@ -124,11 +124,7 @@ TEST_F(VillageEventsTest, RowsWhoseObjectIsMissingShowNothing) {
 }
 
 TEST_F(VillageEventsTest, AWorkingVetStationTreatsTheTrappedPlayerForNothing) {
-  TBuilding Station;
-  Station.Kind = bkVetStation;
-  Station.Stability = 100;
-  Station.FreePlaces = 5;
-  State.Buildings.Append(Station);
+  AddStanding(bkVetStation, 100, 5);
   const TRowOutcome Outcome = RunRow(VillagePhase, 0, 7, {{2, 1}}, {IDYES});
   EXPECT_EQ(Outcome.Boxes.back(),
             "Tak tak jsi přežil. Jelikož máš veterinu, léčba tě nic nestála, protože ses uzdravil tam.");
