@@ -30,7 +30,7 @@ void SetUpLongGame() {
   State.EmployeeCount.Items = {40, 6, 6, 3};
   State.FreeWorkUnits.Items = {12, 2, 1, 0};
   State.EmployeeWageDemand.Items = {3000, 5000, 5500, 4200};
-  State.PartyExists[ptGovernment] = 1;
+  State.PartyExists.Fill(1);  // every party founded: each reacts every quarter
   State.GovTaxRate = 10;
   State.Debt = 1000000;
   Config.ShowMinorEvents = 1;

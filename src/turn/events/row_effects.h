@@ -3,6 +3,7 @@
 // Amounts are fixed crowns booked as other money.
 #include <cstdint>
 
+#include "platform/rtl.h"
 #include "state/economy/money.h"
 #include "state/family/popularity.h"
 #include "state/game_state.h"
@@ -17,6 +18,15 @@ template <int64_t Amount>
 void MoneyEvent(const TReactionRow& Row) {
   ShowRowMoney(Row, Amount);
 }
+
+// ShowMoneyEvent with Step × Random(Range) + Base, a second draw of the row (EventRoll keeps r).
+template <int64_t Step, int32_t Range, int64_t Base>
+void DrawnMoneyEvent(const TReactionRow& Row) {
+  ShowRowMoney(Row, Step * Random(Range) + Base);
+}
+
+// The row's box with another text, for a row whose effect chooses between two.
+void ShowRowBoxWith(const TReactionRow& Row, TEventText Text);
 
 // The row's text as a yes/no question; true for yes.
 bool AskRow(const TReactionRow& Row);

@@ -8,7 +8,7 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/land/map_command.h"
-#include "state/screen_door.h"
+#include "turn/events/party_effects.h"
 #include "turn/events/row_effects.h"
 #include "turn/frame/boxes.h"
 #include "turn/frame/event_context.h"
@@ -87,8 +87,7 @@ void MayorsSpine(const TReactionRow& Row) {
 
 void MinistryBuildsLargeStation(const TReactionRow& Row) {
   ShowRowBox(Row);
-  State.MapCommand = mcFirstFreeEmpty + bkLargeVetStation;
-  BeginFreeBuildingPlacement();
+  ArmGiftBuilding(mcFirstFreeEmpty + bkLargeVetStation);
 }
 
 // The government rows read and raise its popularity whether it exists or not.

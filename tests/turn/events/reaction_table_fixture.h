@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/rtl.h"
 #include "state/game_state.h"
 #include "support/next_draws.h"
 #include "turn/events/skeleton.h"
@@ -19,6 +20,19 @@ struct TRowOutcome {
 
 class ReactionTableTest : public TurnTest {
  protected:
+  // A building appended to the list as it stands: needs met, at the stability, with free places.
+  static void AddStanding(uint8_t Kind, uint8_t Stability, uint16_t FreePlaces = 0) {
+    TBuilding Building;
+    Building.Kind = Kind;
+    Building.Stability = Stability;
+    Building.FreePlaces = FreePlaces;
+    State.Buildings.Append(Building);
+  }
+  // The log line of a booking of Amount as money kind Kind.
+  static std::string Booked(int64_t Amount, int Kind = 7) {
+    return (Amount < 0 ? "Odečteno " : "Přičteno ") + IntToStr(Amount) + " Kč, druh číslo " + IntToStr(Kind);
+  }
+
   TRowOutcome RunRow(const TReactionPhase& Phase, int64_t Level, int64_t Roll, const std::vector<TDraw>& Draws = {},
                      const std::vector<int>& Answers = {}) {
     NewLogTexts();

@@ -13,7 +13,6 @@ namespace {
 
 using TempleEventsTest = ReactionTableTest;
 
-std::string Booked(int64_t Amount) { return "Přičteno " + IntToStr(Amount) + " Kč, druh číslo 7"; }
 
 struct TTempleCase {
   uint8_t Religion;

@@ -14,7 +14,6 @@ namespace {
 
 using VetStationEventsTest = ReactionTableTest;
 
-std::string Booked(int64_t Amount) { return "Přičteno " + IntToStr(Amount) + " Kč, druh číslo 7"; }
 
 const char* const Question = "Dav sousedů postižených epidemií tě prosí o pomoc. Pomůžeš jim bezplatně?";
 const std::string Nose = "Starosta se kouknul darovanému koni na zuby a ten mu ukousl nos. ";
