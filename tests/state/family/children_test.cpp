@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "state/game_state.h"
+#include "support/child_slots.h"
 #include "support/state_fixture.h"
 
 namespace {
@@ -34,17 +35,6 @@ class RemoveChildTest : public StateTest {
     EXPECT_EQ(State.ChildLivingStandard[Slot], 6 + Origin);
     EXPECT_EQ(State.ChildName[Slot], "Dítě " + std::to_string(Origin));
   }
-
-  static void ExpectSlotClear(int Slot) {
-    EXPECT_EQ(State.ChildAge[Slot], 0);
-    EXPECT_EQ(State.ChildBirthSeason[Slot], 0);
-    EXPECT_EQ(State.ChildPopularity[Slot], 0);
-    EXPECT_EQ(State.ChildIsMale[Slot], 0);
-    EXPECT_EQ(State.ChildMarried[Slot], 0);
-    EXPECT_EQ(State.ChildHelpLeft[Slot], 0);
-    EXPECT_EQ(State.ChildLivingStandard[Slot], 0);
-    EXPECT_EQ(State.ChildName[Slot], "");
-  }
 };
 
 TEST_F(RemoveChildTest, TheFirstOfThreeLeavesTheOthersMovedDownInEveryArray) {
@@ -53,7 +43,7 @@ TEST_F(RemoveChildTest, TheFirstOfThreeLeavesTheOthersMovedDownInEveryArray) {
   EXPECT_EQ(State.ChildCount, 2);
   ExpectSlotHolds(0, 1);
   ExpectSlotHolds(1, 2);
-  ExpectSlotClear(2);
+  ExpectChildSlotClear(2);
   EXPECT_EQ(NewLogTexts(), std::vector<std::string>{"Odstraněno dítě č. 0"});
 }
 
@@ -61,7 +51,7 @@ TEST_F(RemoveChildTest, TheOnlyChildLeavesEveryArrayClear) {
   GiveChildren(1);
   RemoveChild(0);
   EXPECT_EQ(State.ChildCount, 0);
-  ExpectSlotClear(0);
+  ExpectChildSlotClear(0);
 }
 
 TEST_F(RemoveChildTest, TheLastOfThreeKeepsTheOthersWhereTheyAre) {
@@ -70,7 +60,7 @@ TEST_F(RemoveChildTest, TheLastOfThreeKeepsTheOthersWhereTheyAre) {
   EXPECT_EQ(State.ChildCount, 2);
   ExpectSlotHolds(0, 0);
   ExpectSlotHolds(1, 1);
-  ExpectSlotClear(2);
+  ExpectChildSlotClear(2);
   EXPECT_EQ(NewLogTexts(), std::vector<std::string>{"Odstraněno dítě č. 2"});
 }
 

@@ -9,6 +9,7 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/screen_door.h"
+#include "support/child_slots.h"
 #include "support/next_draws.h"
 #include "turn/events/party_phases.h"
 #include "turn/frame/event_context.h"
@@ -108,17 +109,7 @@ TEST_F(PartyPhasesTest, TheKilledFamilyLeavesEveryFieldOfItsSlotsClear) {
     RunRow(*Phase, 0, R);
     EXPECT_EQ(State.PartnerStatus, psSingle);
     EXPECT_EQ(State.ChildCount, 0);
-    for (int Slot = 0; Slot < 5; ++Slot) {
-      SCOPED_TRACE(Slot);
-      EXPECT_EQ(State.ChildName[Slot], "");
-      EXPECT_EQ(State.ChildAge[Slot], 0);
-      EXPECT_EQ(State.ChildBirthSeason[Slot], 0);
-      EXPECT_EQ(State.ChildPopularity[Slot], 0);
-      EXPECT_EQ(State.ChildIsMale[Slot], 0);
-      EXPECT_EQ(State.ChildMarried[Slot], 0);
-      EXPECT_EQ(State.ChildHelpLeft[Slot], 0);
-      EXPECT_EQ(State.ChildLivingStandard[Slot], 0);
-    }
+    for (int Slot = 0; Slot < 5; ++Slot) ExpectChildSlotClear(Slot);
     // Only the named fields: the partner's other fields and a running pregnancy stay.
     EXPECT_EQ(State.PartnerPopularity, 6);
     EXPECT_EQ(State.Pregnancy, 2);
