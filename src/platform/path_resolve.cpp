@@ -65,8 +65,15 @@ fs::path ResolvePath(const std::string& GamePath) {
   std::string Tail = GamePath;
   if (!GamePath.empty() && GamePath[0] == '/') std::tie(Resolved, Tail) = SplitExistingHead(GamePath);
 
+  const std::vector<std::string> Parts = SplitParts(Tail);
+  // Names are mostly spelled as on disk: when the whole path exists as written, every part of it
+  // is its own exact match, which the search below would pick too.
+  fs::path Exact = Resolved;
+  for (const std::string& Part : Parts) Exact /= Part;
+  if (!Parts.empty() && EntryExists(Exact)) return Exact;
+
   bool FolderExists = true;  // whether Resolved names something on disk so far
-  for (const std::string& Part : SplitParts(Tail)) {
+  for (const std::string& Part : Parts) {
     const bool Step = Part == "." || Part == "..";
     std::optional<std::string> OnDisk;
     if (FolderExists && !Step) {

@@ -8,10 +8,14 @@
 // The picture of a game path ("Animace\Logo1.jpg"); throws EInOutError when it is missing or
 // does not decode.
 QImage ReadGamePicture(const std::string& GamePath);
+// The same for pictures shown again and again (portraits): decoded once per file as it is on
+// disk, again when the file has changed.
+QImage ReadShownPicture(const std::string& GamePath);
 
 // A copy in which every pixel of Colour is fully transparent.
 QImage WithTransparentColour(const QImage& Picture, QRgb Colour);
 
 // A button glyph ("Bmp\Menu\tool_konec.bmp"): its bottom-left pixel's colour is the transparent
-// one, as glyph bitmaps are drawn. Throws as ReadGamePicture.
+// one, as glyph bitmaps are drawn. Decoded once per file as it is on disk, like
+// ReadShownPicture; throws as ReadGamePicture.
 QPixmap ReadGlyph(const std::string& GamePath);
