@@ -22,6 +22,7 @@
 #include "state/land/map_file.h"
 #include "agreeing_host.h"
 #include "game_data_folder.h"
+#include "long_game.h"
 #include "support/fixed_clock.h"
 #include "support/log_reader.h"
 #include "support/temp_program_dir.h"
@@ -30,21 +31,6 @@
 #include "ui/main_window/form1.h"
 
 namespace {
-
-// A farm rich enough to last the fifty years, with staff that want more than they get.
-void SetUpLongGame() {
-  SetUpNewGameState();
-  WriteFirstWorkingMap();
-  // Fifty years of wages and of food bought for a staff of fifty-five.
-  State.Money = 5000000000;
-  State.EmployeeCount.Items = {40, 6, 6, 3};
-  State.FreeWorkUnits.Items = {12, 2, 1, 0};
-  State.EmployeeWageDemand.Items = {3000, 5000, 5500, 4200};
-  State.PartyExists[ptGovernment] = 1;
-  State.GovTaxRate = 10;
-  State.Debt = 1000000;
-  Config.ShowMinorEvents = 1;
-}
 
 // Some sixty buildings over three plots, worn from uneven stabilities: as the years go by they
 // fall with their messages, rubble and plot switches, and the dormitories and the house are

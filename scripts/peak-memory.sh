@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Peak resident memory of the game against a bare Qt 6 widgets window of the same size, side by
 # side in one run: at the first image each sends to the X server, and for the game also after it
-# has run for SECONDS (its logos and menu). Uses the bare window and the first-image shim of the
+# has run for SECONDS (by default 16: the two logos and the start of the spoken intro, its first
+# sound). Uses the bare window and the first-image shim of the
 # first-frame measurement (PERF_DIR, by default ../shared/perf beside the project).
 #   peak-memory.sh GAME_DIR [RUNS] [SECONDS]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 perf=${PERF_DIR:-$top/../shared/perf}
-game=$(cd "$1" && pwd); runs=${2:-5}; seconds=${3:-4}
+game=$(cd "$1" && pwd); runs=${2:-5}; seconds=${3:-16}
 work=$(mktemp -d -t peak-memory.XXXXXX)
 cmake -S "$perf/bare-qt" -B "$work/bare" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$work/bare" >/dev/null

@@ -74,10 +74,12 @@ QImage WithTransparentColour(const QImage& Picture, QRgb Colour) {
   return Result;
 }
 
-QPixmap ReadGlyph(const std::string& GamePath) {
+QImage ReadGlyphImage(const std::string& GamePath) {
   static TPictureCache Cache;
-  return QPixmap::fromImage(Cache.Get(GamePath, [&](const std::string& Path) {
+  return Cache.Get(GamePath, [&](const std::string& Path) {
     const QImage Picture = DecodePicture(GamePath, Path);
     return WithTransparentColour(Picture, Picture.pixel(0, Picture.height() - 1));
-  }));
+  });
 }
+
+QPixmap ReadGlyph(const std::string& GamePath) { return QPixmap::fromImage(ReadGlyphImage(GamePath)); }

@@ -17,5 +17,7 @@ QImage WithTransparentColour(const QImage& Picture, QRgb Colour);
 
 // A button glyph ("Bmp\Menu\tool_konec.bmp"): its bottom-left pixel's colour is the transparent
 // one, as glyph bitmaps are drawn. Decoded once per file as it is on disk, like
-// ReadShownPicture; throws as ReadGamePicture.
+// ReadShownPicture (the same image, same cacheKey, until the file changes); throws as
+// ReadGamePicture.
+QImage ReadGlyphImage(const std::string& GamePath);
 QPixmap ReadGlyph(const std::string& GamePath);
