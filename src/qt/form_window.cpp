@@ -41,15 +41,30 @@ class TMediaPlayerLink : public TControlView {
   TMediaBackend* Backend_;
 };
 
+// The window of the form that was last activated. A form runs its activation only when it takes
+// over from another form, not when it gets the focus back from a message box, the help or another
+// program.
+const TQtFormMirror* ActiveForm = nullptr;
+
+// F1..F8 as the model's key codes; 0 for any other key.
+TShortCut FunctionKey(int QtKey) {
+  if (QtKey >= Qt::Key_F1 && QtKey <= Qt::Key_F8) return VK_F1 + (QtKey - Qt::Key_F1);
+  return scNone;
+}
+
+}  // namespace
+
 // Watches a hidden control that has no widget yet, and tells when it is shown or dies.
-class TPendingControl : public TControlView {
+class TQtPendingControl : public TControlView {
  public:
-  TPendingControl(TControl& Control, std::function<void(bool Shown)> Done) : Control_(&Control), Done_(std::move(Done)) {
+  TQtPendingControl(TControl& Control, std::function<void(bool Shown)> Done) : Control_(&Control), Done_(std::move(Done)) {
     Control.SetView(this);
   }
-  ~TPendingControl() override {
+  ~TQtPendingControl() override {
     if (Control_ && Control_->View() == this) Control_->SetView(nullptr);
   }
+  // Its control has widgets now and is no longer watched.
+  void Forget() { Control_ = nullptr; }
   void Changed(TComponent&, TControlProperty Property) override {
     if (Property == TControlProperty::Destroyed) {
       Control_ = nullptr;
@@ -63,19 +78,6 @@ class TPendingControl : public TControlView {
   TControl* Control_;
   std::function<void(bool Shown)> Done_;
 };
-
-// The window of the form that was last activated. A form runs its activation only when it takes
-// over from another form, not when it gets the focus back from a message box, the help or another
-// program.
-const TQtFormMirror* ActiveForm = nullptr;
-
-// F1..F8 as the model's key codes; 0 for any other key.
-TShortCut FunctionKey(int QtKey) {
-  if (QtKey >= Qt::Key_F1 && QtKey <= Qt::Key_F8) return VK_F1 + (QtKey - Qt::Key_F1);
-  return scNone;
-}
-
-}  // namespace
 
 void TQtFormWindow::closeEvent(QCloseEvent* Event) {
   // The model decides, and hides the window itself when it agrees.
@@ -126,11 +128,13 @@ TQtMirror* TQtFormMirror::MirrorOf(const TControl* Control) {
 
 void TQtFormMirror::AttachChildren(TControl& Parent, QWidget* Container) {
   for (TControl* Child : Parent.Controls()) {
+    // A control moving into a box whose widgets are made just now keeps its own mirror.
+    if (ByControl_.contains(Child)) continue;
     if (Child->Visible() || Child->View()) {
       AttachChild(*Child, Container);
       continue;
     }
-    Pending_[Child] = std::make_unique<TPendingControl>(*Child, [this, Child](bool Shown) {
+    Pending_[Child] = std::make_unique<TQtPendingControl>(*Child, [this, Child](bool Shown) {
       if (Shown) AttachPending(*Child);
       else if (auto Found = Pending_.find(Child); Found != Pending_.end()) {
         Retired_.push_back(std::move(Found->second));
@@ -162,6 +166,7 @@ TQtMirror* TQtFormMirror::AttachPending(const TControl& Control) {
     if (auto Made = ByControl_.find(&Control); Made != ByControl_.end()) return Made->second;
     return Pending_.contains(&Control) ? AttachPending(Control) : nullptr;
   }
+  Found->second->Forget();
   Retired_.push_back(std::move(Found->second));
   Pending_.erase(Found);
   TControl& Child = const_cast<TControl&>(Control);

@@ -14,6 +14,7 @@ class TControlView;
 class TForm;
 class TMediaBackend;
 class TQtEventRelay;
+class TQtPendingControl;
 
 // The window widget: reports close requests and activation to its mirror.
 class TQtFormWindow : public QWidget {
@@ -66,9 +67,9 @@ class TQtFormMirror : public TQtMirror {
   std::vector<std::unique_ptr<TQtMirror>> Children_;
   std::map<const TControl*, TQtMirror*> ByControl_;
   // Hidden controls whose widgets are not made yet, each watched until it is shown.
-  std::map<const TControl*, std::unique_ptr<TControlView>> Pending_;
+  std::map<const TControl*, std::unique_ptr<TQtPendingControl>> Pending_;
   // Watchers done with (they may still be running when they finish).
-  std::vector<std::unique_ptr<TControlView>> Retired_;
+  std::vector<std::unique_ptr<TQtPendingControl>> Retired_;
   std::vector<std::unique_ptr<TControlView>> ComponentViews_;
   std::unique_ptr<TQtEventRelay> Keys_;
   QEventLoop* ModalLoop_ = nullptr;
