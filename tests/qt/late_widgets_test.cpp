@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -47,11 +48,16 @@ TEST_F(QtFormTest, AHiddenControlAskedForOrMovedIntoGetsItsWidgetAtOnceStillHidd
   ASSERT_NE(Spin, nullptr);
   EXPECT_FALSE(Spin->isVisibleTo(Window().Window()));
 
+  QCheckBox* Check = WidgetOf<QCheckBox>(Form.CheckBox1);
   Form.CheckBox1.SetParent(&Form.GroupBox1);  // into a box that has no widget yet
   QWidget* Box = WidgetOf<QGroupBox>(Form.GroupBox1);
   ASSERT_NE(Box, nullptr);
   EXPECT_FALSE(Box->isVisibleTo(Window().Window()));
-  EXPECT_EQ(WidgetOf<QWidget>(Form.CheckBox1)->parentWidget(), Box);
+  EXPECT_EQ(WidgetOf<QCheckBox>(Form.CheckBox1), Check);  // the one it had, moved: no second one
+  EXPECT_EQ(Check->parentWidget(), Box);
+  Form.CheckBox1.SetCaption("Krmit");
+  EXPECT_EQ(Check->text(), QString("Krmit"));
+  EXPECT_EQ(Box->findChildren<QCheckBox*>().size(), 1);
 }
 
 }  // namespace
