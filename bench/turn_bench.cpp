@@ -1,7 +1,16 @@
 // A whole game of quarter turns, from a new game to the end in year 50 (at most 200 quarters),
-// with the player answering every box; reported as time per turn, on the new game's farm and on
-// a large one.
+// with the player answering every box, in a program folder with the game's data; reported as time
+// and log lines per turn, on the new game's farm and on a large one. Beside it, what those log
+// lines cost alone: one open, append and close each, as the log must write them.
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/files.h"
 #include "platform/rtl.h"
@@ -9,8 +18,11 @@
 #include "state/buildings/registry.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
+#include "state/log.h"
 #include "state/land/map_file.h"
 #include "agreeing_host.h"
+#include "game_data_folder.h"
+#include "long_game.h"
 #include "support/fixed_clock.h"
 #include "support/log_reader.h"
 #include "support/temp_program_dir.h"
@@ -20,21 +32,6 @@
 #include "ui/main_window/form1.h"
 
 namespace {
-
-// A farm rich enough to last the fifty years, with staff that want more than they get.
-void SetUpLongGame() {
-  SetUpNewGameState();
-  WriteFirstWorkingMap();
-  // Fifty years of wages and of food bought for a staff of fifty-five.
-  State.Money = 5000000000;
-  State.EmployeeCount.Items = {40, 6, 6, 3};
-  State.FreeWorkUnits.Items = {12, 2, 1, 0};
-  State.EmployeeWageDemand.Items = {3000, 5000, 5500, 4200};
-  State.PartyExists.Fill(1);  // every party founded: each reacts every quarter
-  State.GovTaxRate = 10;
-  State.Debt = 1000000;
-  Config.ShowMinorEvents = 1;
-}
 
 // Some sixty buildings over three plots, worn from uneven stabilities: as the years go by they
 // fall with their messages, rubble and plot switches, and the dormitories and the house are
@@ -57,8 +54,13 @@ void SetUpLargeFarm() {
 
 using TFarmSetUp = void (*)();
 
+int64_t LinesInLog() {
+  std::ifstream Log(LogFileName, std::ios::binary);
+  return std::count(std::istreambuf_iterator<char>(Log), std::istreambuf_iterator<char>(), '\n');
+}
+
 void RunWholeGames(benchmark::State& Bench, TFarmSetUp SetUpFarm) {
-  TTempProgramDir ProgramDir;
+  TGameDataFolder ProgramDir;
   TFixedClock Clock;
   TAgreeingHost Host;
   SetHost(&Host);
@@ -67,21 +69,23 @@ void RunWholeGames(benchmark::State& Bench, TFarmSetUp SetUpFarm) {
   SetProgramDir(ProgramDir.Path().string());
   TForm1 Window;
   Form1 = &Window;
-  int64_t Turns = 0, LogLines = 0;
+  int64_t Turns = 0;
+  int64_t LogLines = 0;
   for (auto _ : Bench) {
     Bench.PauseTiming();
     ClearLog();
     SetUpFarm();
     ShowGameScreen(Window);
     RandSeed = 4242;
+    const int64_t LinesBefore = LinesInLog();
     Bench.ResumeTiming();
     for (int Quarter = 0; Quarter < 200 && GameIsRunning(); ++Quarter, ++Turns) Window.A1Execute(&Window);
     Bench.PauseTiming();
-    LogLines += static_cast<int64_t>(LogTexts().size());
+    LogLines += LinesInLog() - LinesBefore;
     Bench.ResumeTiming();
   }
   Bench.counters["turns"] = benchmark::Counter(static_cast<double>(Turns), benchmark::Counter::kAvgIterations);
-  Bench.counters["log_lines_per_turn"] = static_cast<double>(LogLines) / static_cast<double>(Turns > 0 ? Turns : 1);
+  Bench.counters["log_lines_per_turn"] = static_cast<double>(LogLines) / static_cast<double>(std::max<int64_t>(Turns, 1));
   Bench.counters["per_turn"] =
       benchmark::Counter(static_cast<double>(Turns), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   Form1 = nullptr;
@@ -90,10 +94,22 @@ void RunWholeGames(benchmark::State& Bench, TFarmSetUp SetUpFarm) {
   Config = TConfig{};
 }
 
+// One log line of a turn's length, written with nothing but the open, append and close it needs.
+void BM_BareLogLine(benchmark::State& Bench) {
+  TTempProgramDir ProgramDir;
+  const std::string Line = "07:05:09: Stavba ubytovny dokoncena na pozemku 3\r\n";
+  for (auto _ : Bench) {
+    const int File = ::open(LogFileName, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (File < 0 || ::write(File, Line.data(), Line.size()) != static_cast<ssize_t>(Line.size())) Bench.SkipWithError("write failed");
+    if (File >= 0) ::close(File);
+  }
+}
+
 void BM_WholeGameOfQuarterTurns(benchmark::State& Bench) { RunWholeGames(Bench, SetUpLongGame); }
 void BM_WholeGameOnALargeFarm(benchmark::State& Bench) { RunWholeGames(Bench, SetUpLargeFarm); }
 
 }  // namespace
 
+BENCHMARK(BM_BareLogLine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WholeGameOfQuarterTurns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeGameOnALargeFarm)->Unit(benchmark::kMillisecond);

@@ -53,5 +53,11 @@ std::string FormatDate(const TDateTimeParts& When) {
 }
 
 std::string FormatTime(const TDateTimeParts& When) {
-  return FormatThree("%02d:%02d:%02d", When.Hour, When.Minute, When.Second);
+  // Every log line starts with it: two digits each without the formatter when they fit.
+  const auto TwoDigits = [](int Value) { return Value >= 0 && Value <= 99; };
+  if (!TwoDigits(When.Hour) || !TwoDigits(When.Minute) || !TwoDigits(When.Second))
+    return FormatThree("%02d:%02d:%02d", When.Hour, When.Minute, When.Second);
+  const auto Digit = [](int Value) { return static_cast<char>('0' + Value); };
+  return {Digit(When.Hour / 10),   Digit(When.Hour % 10),   ':', Digit(When.Minute / 10), Digit(When.Minute % 10),
+          ':',                     Digit(When.Second / 10), Digit(When.Second % 10)};
 }

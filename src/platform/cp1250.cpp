@@ -38,11 +38,19 @@ constexpr std::array<char32_t, 128> HighHalf = {
 
 constexpr char Unencodable = '?';
 
+// The byte of each code point below LastEncodable + 1 that the code page has (0: none); every log
+// line is encoded, so no search through the table per letter.
+constexpr char32_t LastEncodable = 0x2122;
+constexpr std::array<uint8_t, LastEncodable + 1> EncodingTable = [] {
+  std::array<uint8_t, LastEncodable + 1> Table{};
+  for (size_t i = 0; i < HighHalf.size(); ++i) Table[HighHalf[i]] = static_cast<uint8_t>(0x80 + i);
+  return Table;
+}();
+
 std::optional<char> EncodeCodePoint(char32_t CodePoint) {
   if (CodePoint < 0x80) return static_cast<char>(CodePoint);
-  for (size_t i = 0; i < HighHalf.size(); ++i)
-    if (HighHalf[i] == CodePoint) return static_cast<char>(0x80 + i);
-  return std::nullopt;
+  if (CodePoint > LastEncodable || EncodingTable[CodePoint] == 0) return std::nullopt;
+  return static_cast<char>(EncodingTable[CodePoint]);
 }
 
 void AppendUtf8(std::string& Out, char32_t CodePoint) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/exact_path.h"
 #include "platform/file_error.h"
 #include "platform/name_match.h"
 
@@ -37,15 +38,22 @@ TSearchRec MakeSearchRec(const std::string& Name, const struct stat& Info) {
   return Rec;
 }
 
+// What the resolved path names: one look for a path spelt as on disk, the search only otherwise.
+std::optional<struct stat> StatOfGamePath(const std::string& GamePath) {
+  if (const fs::path Exact = ExactRelativePath(GamePath); !Exact.empty())
+    if (const auto Info = StatOf(Exact)) return Info;
+  return StatOf(ResolvePath(GamePath));
+}
+
 }  // namespace
 
 bool FileExists(const std::string& GamePath) {
-  const auto Info = StatOf(ResolvePath(GamePath));
+  const auto Info = StatOfGamePath(GamePath);
   return Info && S_ISREG(Info->st_mode);
 }
 
 bool DirectoryExists(const std::string& GamePath) {
-  const auto Info = StatOf(ResolvePath(GamePath));
+  const auto Info = StatOfGamePath(GamePath);
   return Info && S_ISDIR(Info->st_mode);
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 class EInOutError : public std::runtime_error {
@@ -94,3 +95,16 @@ std::vector<std::string> ReadTextLines(const std::string& GamePath);
 void WriteTextLines(const std::string& GamePath, const std::vector<std::string>& Lines);
 // Appends one line (creating the file when missing).
 void AppendTextLine(const std::string& GamePath, const std::string& Line);
+
+// A text file written one line at a time, each line with its own open, append and close, so that
+// a crash loses nothing written. The game path is resolved on the first line and again only when
+// the file resolved is gone (deleted, or the current directory changed). Throws EInOutError.
+class TLineAppender {
+ public:
+  explicit TLineAppender(std::string GamePath) : GamePath_(std::move(GamePath)) {}
+  void AppendLine(const std::string& Line);
+
+ private:
+  std::string GamePath_;
+  std::string Resolved_;
+};

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/exact_path.h"
 #include "platform/files.h"
 #include "platform/name_match.h"
 
@@ -58,15 +59,31 @@ std::pair<fs::path, std::string> SplitExistingHead(const std::string& Path) {
   return {fs::path("/"), Path};
 }
 
+bool IsAbsolute(const std::string& GamePath) { return !GamePath.empty() && GamePath[0] == '/'; }
+
+fs::path JoinParts(fs::path Head, const std::vector<std::string>& Parts) {
+  for (const std::string& Part : Parts) Head /= Part;
+  return Head;
+}
+
 }  // namespace
+
+fs::path ExactRelativePath(const std::string& GamePath) {
+  return IsAbsolute(GamePath) ? fs::path() : JoinParts(fs::path(), SplitParts(GamePath));
+}
 
 fs::path ResolvePath(const std::string& GamePath) {
   fs::path Resolved;
   std::string Tail = GamePath;
-  if (!GamePath.empty() && GamePath[0] == '/') std::tie(Resolved, Tail) = SplitExistingHead(GamePath);
+  if (IsAbsolute(GamePath)) std::tie(Resolved, Tail) = SplitExistingHead(GamePath);
+
+  const std::vector<std::string> Parts = SplitParts(Tail);
+  // Names are mostly spelled as on disk: when the whole path exists as written, every part of it
+  // is its own exact match, which the search below would pick too.
+  if (const fs::path Exact = JoinParts(Resolved, Parts); !Parts.empty() && EntryExists(Exact)) return Exact;
 
   bool FolderExists = true;  // whether Resolved names something on disk so far
-  for (const std::string& Part : SplitParts(Tail)) {
+  for (const std::string& Part : Parts) {
     const bool Step = Part == "." || Part == "..";
     std::optional<std::string> OnDisk;
     if (FolderExists && !Step) {

@@ -1,4 +1,10 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "platform/cp1250.h"
+#include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/whole_file.h"
 
@@ -7,6 +13,24 @@ namespace {
 constexpr const char* LineBreak = "\r\n";
 
 std::string EncodeLine(const std::string& Line) { return Utf8ToCp1250(Line) + LineBreak; }
+
+int OpenForAppending(const std::string& Path, int CreateFlag) {
+  int File;
+  do File = ::open(Path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | CreateFlag, 0666);
+  while (File < 0 && errno == EINTR);
+  return File;
+}
+
+// The whole of Bytes, or the error number of the write that failed.
+int WriteAll(int File, const std::string& Bytes) {
+  for (size_t Done = 0; Done < Bytes.size();) {
+    const ssize_t Wrote = ::write(File, Bytes.data() + Done, Bytes.size() - Done);
+    if (Wrote < 0 && errno == EINTR) continue;
+    if (Wrote <= 0) return Wrote < 0 ? errno : EIO;
+    Done += static_cast<size_t>(Wrote);
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -32,4 +56,17 @@ void WriteTextLines(const std::string& GamePath, const std::vector<std::string>&
 
 void AppendTextLine(const std::string& GamePath, const std::string& Line) {
   WriteWholeFile(GamePath, EncodeLine(Line), TWriteMode::Append);
+}
+
+void TLineAppender::AppendLine(const std::string& Line) {
+  const std::string Bytes = EncodeLine(Line);
+  int File = Resolved_.empty() ? -1 : OpenForAppending(Resolved_, 0);
+  if (File < 0 && (Resolved_.empty() || errno == ENOENT)) {
+    Resolved_ = ResolvePath(GamePath_).string();
+    File = OpenForAppending(Resolved_, O_CREAT);
+  }
+  if (File < 0) ThrowFileError(GamePath_, errno);
+  int Error = WriteAll(File, Bytes);
+  if (::close(File) != 0 && Error == 0 && errno != EINTR) Error = errno;
+  if (Error != 0) ThrowFileError(GamePath_, Error);
 }

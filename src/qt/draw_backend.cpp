@@ -1,6 +1,6 @@
 #include "qt/draw_backend.h"
 
-#include <QPainter>
+#include <cstring>
 
 #include "qt/look.h"
 #include "qt/pictures.h"
@@ -22,16 +22,37 @@ QImage BlackImage(QSize Size) {
 TQtDrawBackend::TQtDrawBackend(QSize Size) { Resize(Size); }
 
 void TQtDrawBackend::Resize(QSize Size) {
+  EndPainting();
   Back_ = BlackImage(Size);
   Front_ = BlackImage(Size);
+  BackIsStale_ = false;
 }
 
-void TQtDrawBackend::Fill(TColor Color) { Back_.fill(QtColor(Color)); }
+QPainter& TQtDrawBackend::Painter() {
+  ReviveBackBuffer();
+  if (!Painter_.isActive()) Painter_.begin(&Back_);
+  return Painter_;
+}
+
+void TQtDrawBackend::EndPainting() {
+  if (Painter_.isActive()) Painter_.end();
+}
+
+void TQtDrawBackend::ReviveBackBuffer() {
+  if (!BackIsStale_) return;
+  std::memcpy(Back_.bits(), Front_.constBits(), static_cast<size_t>(Front_.sizeInBytes()));
+  BackIsStale_ = false;
+}
+
+void TQtDrawBackend::Fill(TColor Color) {
+  EndPainting();
+  Back_.fill(QtColor(Color));
+  BackIsStale_ = false;
+}
 
 void TQtDrawBackend::DrawPicture(const std::string& FileName) {
   const QImage Picture = ReadGamePicture(FileName);
-  QPainter Painter(&Back_);
-  Painter.drawImage(QPoint(0, 0), Picture);
+  Painter().drawImage(QPoint(0, 0), Picture);
 }
 
 const QImage& TQtDrawBackend::SheetPicture(const TSpriteDraw& Sprite) {
@@ -48,16 +69,15 @@ const QImage& TQtDrawBackend::SheetPicture(const TSpriteDraw& Sprite) {
 
 void TQtDrawBackend::DrawSprite(const TSpriteDraw& Sprite) {
   const QImage& Picture = SheetPicture(Sprite);
-  QPainter Painter(&Back_);
   if (Picture.isNull()) {
-    Painter.fillRect(Sprite.X, Sprite.Y, Sprite.Width, Sprite.Height, PlaceholderColour);
+    Painter().fillRect(Sprite.X, Sprite.Y, Sprite.Width, Sprite.Height, PlaceholderColour);
     return;
   }
-  Painter.drawImage(QPoint(Sprite.X, Sprite.Y), Picture, QRect(Sprite.SourceX, Sprite.SourceY, Sprite.Width, Sprite.Height));
+  Painter().drawImage(QPoint(Sprite.X, Sprite.Y), Picture, QRect(Sprite.SourceX, Sprite.SourceY, Sprite.Width, Sprite.Height));
 }
 
 void TQtDrawBackend::TextOut(int X, int Y, const std::string& Text, const TCanvasState& Canvas) {
-  QPainter Painter(&Back_);
+  QPainter& Painter = this->Painter();
   Painter.setFont(QtFont(Canvas.Font));
   const QString Line = QString::fromStdString(Text);
   const QFontMetrics Metrics = Painter.fontMetrics();
@@ -68,6 +88,8 @@ void TQtDrawBackend::TextOut(int X, int Y, const std::string& Text, const TCanva
 }
 
 void TQtDrawBackend::Flip() {
-  Front_ = Back_.copy();
+  EndPainting();
+  Back_.swap(Front_);
+  BackIsStale_ = true;
   if (Flipped) Flipped();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The map view's surface painted with Qt: every operation draws into a back buffer, and Flip
-// copies it to the front buffer the widget shows.
+// makes it the front buffer the widget shows. One painter serves a whole frame; the buffers are
+// swapped, and the shown frame is copied back only when the next one does not begin by filling.
 #include <QImage>
+#include <QPainter>
 #include <QSize>
 #include <functional>
 #include <map>
@@ -15,7 +17,8 @@ class TQtDrawBackend : public TDrawBackend {
 
   // A new size starts both buffers black.
   void Resize(QSize Size);
-  const QImage& BackBuffer() const { return Back_; }
+  // What the next frame starts from: just after a flip, the frame shown.
+  const QImage& BackBuffer() const { return BackIsStale_ ? Front_ : Back_; }
   const QImage& FrontBuffer() const { return Front_; }
   // Told after each flip (the widget repaints).
   std::function<void()> Flipped;
@@ -31,7 +34,16 @@ class TQtDrawBackend : public TDrawBackend {
   // The sheet's picture as drawn (with its transparent colour cleared); null when it is missing.
   const QImage& SheetPicture(const TSpriteDraw& Sprite);
 
+  // The painter of this frame, begun on the back buffer when first needed.
+  QPainter& Painter();
+  void EndPainting();
+  // After a flip the back buffer holds an older frame: the shown one comes back unless the next
+  // frame fills the whole surface first.
+  void ReviveBackBuffer();
+
   QImage Back_;
   QImage Front_;
+  QPainter Painter_;
+  bool BackIsStale_ = false;
   std::map<std::string, QImage> Sheets_;
 };

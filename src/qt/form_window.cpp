@@ -54,6 +54,31 @@ TShortCut FunctionKey(int QtKey) {
 
 }  // namespace
 
+// Watches a hidden control that has no widget yet, and tells when it is shown or dies.
+class TQtPendingControl : public TControlView {
+ public:
+  TQtPendingControl(TControl& Control, std::function<void(bool Shown)> Done) : Control_(&Control), Done_(std::move(Done)) {
+    Control.SetView(this);
+  }
+  ~TQtPendingControl() override {
+    if (Control_ && Control_->View() == this) Control_->SetView(nullptr);
+  }
+  // Its control has widgets now and is no longer watched.
+  void Forget() { Control_ = nullptr; }
+  void Changed(TComponent&, TControlProperty Property) override {
+    if (Property == TControlProperty::Destroyed) {
+      Control_ = nullptr;
+      Done_(false);
+    } else if (Property == TControlProperty::Visible && Control_->Visible()) {
+      Done_(true);
+    }
+  }
+
+ private:
+  TControl* Control_;
+  std::function<void(bool Shown)> Done_;
+};
+
 void TQtFormWindow::closeEvent(QCloseEvent* Event) {
   // The model decides, and hides the window itself when it agrees.
   Event->ignore();
@@ -96,24 +121,68 @@ void TQtFormMirror::ActivateOnce() {
 
 TForm& TQtFormMirror::Form() const { return ModelAs<TForm>(); }
 
-TQtMirror* TQtFormMirror::MirrorOf(const TControl* Control) const {
-  auto Found = ByControl_.find(Control);
-  return Found == ByControl_.end() ? nullptr : Found->second;
+TQtMirror* TQtFormMirror::MirrorOf(const TControl* Control) {
+  if (auto Found = ByControl_.find(Control); Found != ByControl_.end()) return Found->second;
+  return Control ? AttachPending(*Control) : nullptr;
 }
 
 void TQtFormMirror::AttachChildren(TControl& Parent, QWidget* Container) {
   for (TControl* Child : Parent.Controls()) {
-    std::unique_ptr<TQtMirror> Mirror = CreateMirror(*Child, Container);
-    Mirror->FindParentWidget = [this](TControl* NewParent) -> QWidget* {
-      TQtMirror* Found = MirrorOf(NewParent);
-      return Found ? Found->ChildContainer() : nullptr;
-    };
-    TQtMirror& Made = *Mirror;
-    ByControl_[Child] = &Made;
-    Children_.push_back(std::move(Mirror));
-    AttachChildren(*Child, Made.ChildContainer());
-    Made.SyncAll();
+    // A control moving into a box whose widgets are made just now keeps its own mirror.
+    if (ByControl_.contains(Child)) continue;
+    if (Child->Visible() || Child->View()) {
+      AttachChild(*Child, Container);
+      continue;
+    }
+    Pending_[Child] = std::make_unique<TQtPendingControl>(*Child, [this, Child](bool Shown) {
+      if (Shown) AttachPending(*Child);
+      else if (auto Found = Pending_.find(Child); Found != Pending_.end()) {
+        Retired_.push_back(std::move(Found->second));
+        Pending_.erase(Found);
+      }
+    });
   }
+}
+
+TQtMirror& TQtFormMirror::AttachChild(TControl& Child, QWidget* Container) {
+  std::unique_ptr<TQtMirror> Mirror = CreateMirror(Child, Container);
+  Mirror->FindParentWidget = [this](TControl* NewParent) -> QWidget* {
+    TQtMirror* Found = MirrorOf(NewParent);
+    return Found ? Found->ChildContainer() : nullptr;
+  };
+  TQtMirror& Made = *Mirror;
+  ByControl_[&Child] = &Made;
+  Children_.push_back(std::move(Mirror));
+  AttachChildren(Child, Made.ChildContainer());
+  Made.SyncAll();
+  return Made;
+}
+
+TQtMirror* TQtFormMirror::AttachPending(const TControl& Control) {
+  auto Found = Pending_.find(&Control);
+  if (Found == Pending_.end()) {
+    // Inside a control left for later: that one's widgets bring this one's, or leave it for later.
+    if (!Control.Parent() || Control.Parent() == &Form() || !MirrorOf(Control.Parent())) return nullptr;
+    if (auto Made = ByControl_.find(&Control); Made != ByControl_.end()) return Made->second;
+    return Pending_.contains(&Control) ? AttachPending(Control) : nullptr;
+  }
+  Found->second->Forget();
+  Retired_.push_back(std::move(Found->second));
+  Pending_.erase(Found);
+  TControl& Child = const_cast<TControl&>(Control);
+  TQtMirror* Parent = MirrorOf(Child.Parent());
+  if (!Parent) return nullptr;
+  Child.SetView(nullptr);
+  TQtMirror& Made = AttachChild(Child, Parent->ChildContainer());
+  // Its place among its siblings, as if it had been made with them.
+  const std::vector<TControl*>& Siblings = Child.Parent()->Controls();
+  for (auto After = std::find(Siblings.begin(), Siblings.end(), &Child); After != Siblings.end(); ++After)
+    if (auto Next = ByControl_.find(*After); *After != &Child && Next != ByControl_.end() &&
+                                             Next->second->Widget()->parentWidget() == Made.Widget()->parentWidget()) {
+      Made.Widget()->stackUnder(Next->second->Widget());
+      break;
+    }
+  return &Made;
 }
 
 void TQtFormMirror::AttachComponents(TMediaBackend* Media) {

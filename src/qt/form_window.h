@@ -14,6 +14,7 @@ class TControlView;
 class TForm;
 class TMediaBackend;
 class TQtEventRelay;
+class TQtPendingControl;
 
 // The window widget: reports close requests and activation to its mirror.
 class TQtFormWindow : public QWidget {
@@ -34,8 +35,9 @@ class TQtFormMirror : public TQtMirror {
   ~TQtFormMirror() override;
 
   TQtFormWindow* Window() const { return static_cast<TQtFormWindow*>(Widget()); }
-  // The mirror of one of the form's controls (the form's own included); nullptr when none.
-  TQtMirror* MirrorOf(const TControl* Control) const;
+  // The mirror of one of the form's controls (the form's own included); nullptr when none. A
+  // control not shown yet gets its mirror here, when first asked for.
+  TQtMirror* MirrorOf(const TControl* Control);
 
   // Runs a nested loop until the form is hidden, gets a modal result or the program ends.
   void RunModalLoop();
@@ -46,7 +48,12 @@ class TQtFormMirror : public TQtMirror {
   void Sync(TControlProperty Property) override;
 
  private:
+  // Mirrors for the children of Parent; a hidden child (and all inside it) gets its widgets only
+  // when it is first shown or asked for, so that a window comes up before its hidden panels.
   void AttachChildren(TControl& Parent, QWidget* Container);
+  TQtMirror& AttachChild(TControl& Child, QWidget* Container);
+  // Makes the widgets of a control left for later, in its place among its siblings.
+  TQtMirror* AttachPending(const TControl& Control);
   void AttachComponents(TMediaBackend* Media);
   bool HandleKey(QObject* Target, QKeyEvent* Key);
   bool PressButton(bool CancelKey);
@@ -59,6 +66,10 @@ class TQtFormMirror : public TQtMirror {
 
   std::vector<std::unique_ptr<TQtMirror>> Children_;
   std::map<const TControl*, TQtMirror*> ByControl_;
+  // Hidden controls whose widgets are not made yet, each watched until it is shown.
+  std::map<const TControl*, std::unique_ptr<TQtPendingControl>> Pending_;
+  // Watchers done with (they may still be running when they finish).
+  std::vector<std::unique_ptr<TQtPendingControl>> Retired_;
   std::vector<std::unique_ptr<TControlView>> ComponentViews_;
   std::unique_ptr<TQtEventRelay> Keys_;
   QEventLoop* ModalLoop_ = nullptr;

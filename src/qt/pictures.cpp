@@ -1,15 +1,66 @@
 #include "qt/pictures.h"
 
+#include <sys/stat.h>
+
 #include <QString>
+#include <map>
+#include <utility>
 
 #include "platform/file_error.h"
 #include "platform/files.h"
 
-QImage ReadGamePicture(const std::string& GamePath) {
-  if (!FileExists(GamePath)) ThrowFileError(GamePath, "Soubor nenalezen");
-  QImage Picture(QString::fromStdString(ResolvePath(GamePath).string()));
+namespace {
+
+// What tells one file's contents from another's under the same name without reading it.
+struct TFileStamp {
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  off_t Size = 0;
+  int64_t ModifiedNs = 0;
+  bool operator==(const TFileStamp&) const = default;
+};
+
+// The real path of a game path that names a regular file, with its stamp; throws when none does.
+std::pair<std::string, TFileStamp> StampedFile(const std::string& GamePath) {
+  std::string Path = ResolvePath(GamePath).string();
+  struct stat Info {};
+  if (::stat(Path.c_str(), &Info) != 0 || !S_ISREG(Info.st_mode)) ThrowFileError(GamePath, "Soubor nenalezen");
+  const TFileStamp Stamp{Info.st_dev, Info.st_ino, Info.st_size,
+                         int64_t(Info.st_mtim.tv_sec) * 1000000000 + Info.st_mtim.tv_nsec};
+  return {std::move(Path), Stamp};
+}
+
+QImage DecodePicture(const std::string& GamePath, const std::string& Path) {
+  QImage Picture(QString::fromStdString(Path));
   if (Picture.isNull()) ThrowFileError(GamePath, "Obrázek nelze přečíst");
   return Picture;
+}
+
+// Decoded pictures by real path: rebuilds ask for the same button pictures and portraits again
+// and again. A file changed on disk has another stamp and is decoded anew.
+class TPictureCache {
+ public:
+  template <class TDecode>
+  QImage Get(const std::string& GamePath, TDecode Decode) {
+    const auto [Path, Stamp] = StampedFile(GamePath);
+    auto Found = Entries_.find(Path);
+    if (Found != Entries_.end() && Found->second.first == Stamp) return Found->second.second;
+    QImage Picture = Decode(Path);
+    Entries_.insert_or_assign(Path, std::make_pair(Stamp, Picture));
+    return Picture;
+  }
+
+ private:
+  std::map<std::string, std::pair<TFileStamp, QImage>> Entries_;
+};
+
+}  // namespace
+
+QImage ReadGamePicture(const std::string& GamePath) { return DecodePicture(GamePath, StampedFile(GamePath).first); }
+
+QImage ReadShownPicture(const std::string& GamePath) {
+  static TPictureCache Cache;
+  return Cache.Get(GamePath, [&](const std::string& Path) { return DecodePicture(GamePath, Path); });
 }
 
 QImage WithTransparentColour(const QImage& Picture, QRgb Colour) {
@@ -23,10 +74,15 @@ QImage WithTransparentColour(const QImage& Picture, QRgb Colour) {
   return Result;
 }
 
-QPixmap ReadGlyph(const std::string& GamePath) {
-  const QImage Picture = ReadGamePicture(GamePath);
-  return QPixmap::fromImage(WithTransparentColour(Picture, Picture.pixel(0, Picture.height() - 1)));
+QImage ReadGlyphImage(const std::string& GamePath) {
+  static TPictureCache Cache;
+  return Cache.Get(GamePath, [&](const std::string& Path) {
+    const QImage Picture = DecodePicture(GamePath, Path);
+    return WithTransparentColour(Picture, Picture.pixel(0, Picture.height() - 1));
+  });
 }
+
+QPixmap ReadGlyph(const std::string& GamePath) { return QPixmap::fromImage(ReadGlyphImage(GamePath)); }
 
 QPixmap DimmedGlyph(const QPixmap& Glyph) {
   constexpr int Opacity = 90;  // of 255

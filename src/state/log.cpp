@@ -9,8 +9,10 @@ namespace {
 
 // The log must never stop the program, whatever the disk says.
 void AppendQuietly(const std::string& Line) {
+  // Never destroyed: the log may still be written while the program shuts down.
+  static TLineAppender& Log = *new TLineAppender(LogFileName);
   try {
-    AppendTextLine(LogFileName, Line);
+    Log.AppendLine(Line);
   } catch (const std::exception&) {
   }
 }

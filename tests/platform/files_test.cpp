@@ -71,6 +71,20 @@ TEST_F(FilesTest, ExactSpellingWinsAmongNamesThatDifferOnlyInCase) {
   EXPECT_EQ(ResolvePath("pOZICE"), fs::path("POZICE"));  // none exact: the first in name order
 }
 
+TEST_F(FilesTest, APathSpeltOtherwiseThanOnDiskFallsBackPartByPart) {
+  Dir.WriteRaw("Save/Workdir/Mapa1.sav", "");
+  Dir.MakeFolders("SAVE");
+  const std::vector<TResolveCase> Cases = {
+      {"Save\\Workdir\\Mapa1.sav", "Save/Workdir/Mapa1.sav"},  // exactly as on disk
+      {"SAVE\\Workdir\\Mapa1.sav", "SAVE/Workdir/Mapa1.sav"},  // the other folder, without it
+      {"Save\\WORKDIR\\mapa1.SAV", "Save/Workdir/Mapa1.sav"},
+      {"save\\workdir\\mapa1.sav", "SAVE/workdir/mapa1.sav"},  // none exact: the first in name order
+  };
+  for (const TResolveCase& Case : Cases) EXPECT_EQ(ResolvePath(Case.GamePath), fs::path(Case.Expected)) << Case.GamePath;
+  EXPECT_FALSE(FileExists("save\\WORKDIR\\MAPA1.sav"));  // "SAVE" comes first and has none
+  EXPECT_TRUE(FileExists("Save\\WORKDIR\\MAPA1.sav"));
+}
+
 TEST_F(FilesTest, AbsolutePathKeepsItsHeadEvenWithBackslashesInFolderNames) {
   Dir.MakeFolders("hra\\verze 2/Save");
   const std::string Program = (Dir.Path() / "hra\\verze 2").string();

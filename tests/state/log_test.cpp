@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "platform/files.h"
 #include "state/log.h"
 #include "support/fixed_clock.h"
@@ -43,6 +46,45 @@ TEST_F(LogTest, SecondRunAppendsAnotherHeader) {
 TEST_F(LogTest, EmptyTextWritesTheTimeAlone) {
   WriteLog("");
   EXPECT_EQ(Folder.ReadRaw("Brumo.log"), "07:05:09: \r\n");
+}
+
+// What may happen to the log between two lines while the game runs.
+struct TLogDisturbance {
+  const char* What;
+  void (*Disturb)(const TTempProgramDir& Folder);
+  const char* LogName;   // where the lines are then
+  const char* Expected;  // its content
+};
+
+TEST(LogDisturbedTest, EachLineGoesToTheLogAsItIsOnDiskThen) {
+  TFixedClock Clock;
+  Clock.When = {2026, 3, 5, 7, 5, 9, 0};
+  const std::vector<TLogDisturbance> Cases = {
+      {"untouched", [](const TTempProgramDir&) {}, "Brumo.log", "07:05:09: a\r\n07:05:09: b\r\n"},
+      {"deleted", [](const TTempProgramDir& Folder) { std::filesystem::remove(Folder.Path() / "Brumo.log"); },
+       "Brumo.log", "07:05:09: b\r\n"},
+      {"replaced by another file",
+       [](const TTempProgramDir& Folder) {
+         Folder.WriteRaw("nový.log", "jiný\r\n");
+         std::filesystem::rename(Folder.Path() / "nový.log", Folder.Path() / "Brumo.log");
+       },
+       "Brumo.log", "jiný\r\n07:05:09: b\r\n"},
+      {"replaced by one spelt otherwise",
+       [](const TTempProgramDir& Folder) {
+         std::filesystem::remove(Folder.Path() / "Brumo.log");
+         Folder.WriteRaw("BRUMO.LOG", "");
+       },
+       "BRUMO.LOG", "07:05:09: b\r\n"},
+  };
+  for (const TLogDisturbance& Case : Cases) {
+    TTempProgramDir Folder;  // a new current folder for each case: its log is a new one too
+    WriteLog("a");
+    Case.Disturb(Folder);
+    WriteLog("b");
+    EXPECT_EQ(Folder.ReadRaw(Case.LogName), Case.Expected) << Case.What;
+    const auto Entries = std::distance(std::filesystem::directory_iterator(Folder.Path()), {});
+    EXPECT_EQ(Entries, 1) << Case.What << ": no second log beside it";
+  }
 }
 
 TEST_F(LogTest, AnUnwritableLogIsSwallowed) {

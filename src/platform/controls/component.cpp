@@ -5,6 +5,11 @@
 namespace {
 std::function<void(TComponent&, TControlProperty)> UnviewedChangeHook;
 char LowerAscii(char C) { return (C >= 'A' && C <= 'Z') ? static_cast<char>(C - 'A' + 'a') : C; }
+std::string LowerAscii(const std::string& Text) {
+  std::string Lower(Text);
+  for (char& C : Lower) C = LowerAscii(C);
+  return Lower;
+}
 }  // namespace
 
 void SetUnviewedChangeHook(std::function<void(TComponent&, TControlProperty)> Hook) {
@@ -17,20 +22,34 @@ bool SameText(const std::string& A, const std::string& B) {
 }
 
 TComponent::TComponent(TComponent* Owner, std::string Name) : Name_(std::move(Name)), Owner_(Owner) {
-  if (Owner_) Owner_->Components_.push_back(this);
+  if (!Owner_) return;
+  Owner_->Components_.push_back(this);
+  if (!Name_.empty()) Owner_->ByName_.emplace(LowerAscii(Name_), this);
 }
 
 TComponent::~TComponent() {
   Notify(TControlProperty::Destroyed);
-  if (Owner_) std::erase(Owner_->Components_, this);
+  if (Owner_) Owner_->Forget(*this);
   for (TComponent* Owned : Components_) Owned->Owner_ = nullptr;
+}
+
+void TComponent::Forget(TComponent& Owned) {
+  std::erase(Components_, &Owned);
+  const auto Found = ByName_.find(LowerAscii(Owned.Name_));
+  if (Found == ByName_.end() || Found->second != &Owned) return;
+  // The next of the same name, in creation order, answers to it now.
+  ByName_.erase(Found);
+  for (TComponent* Other : Components_)
+    if (SameText(Other->Name_, Owned.Name_)) {
+      ByName_.emplace(LowerAscii(Other->Name_), Other);
+      break;
+    }
 }
 
 TComponent* TComponent::FindComponent(const std::string& Name) const {
   if (Name.empty()) return nullptr;
-  for (TComponent* Owned : Components_)
-    if (SameText(Owned->Name_, Name)) return Owned;
-  return nullptr;
+  const auto Found = ByName_.find(LowerAscii(Name));
+  return Found == ByName_.end() ? nullptr : Found->second;
 }
 
 void TComponent::Notify(TControlProperty Property) {

@@ -3,6 +3,7 @@
 // (a named object owned by a form, found by name, watched by at most one view).
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/controls/types.h"
@@ -69,9 +70,14 @@ class TComponent : public TObject {
   }
 
  private:
+  void Forget(TComponent& Owned);  // an owned component dies
+
   std::string Name_;
   TComponent* Owner_ = nullptr;
   std::vector<TComponent*> Components_;
+  // The first owned component of each name, by its lower-case name: forms own hundreds and
+  // rebuilds look many of them up.
+  std::unordered_map<std::string, TComponent*> ByName_;
   int Tag_ = 0;
   TControlView* View_ = nullptr;
 };

@@ -3,20 +3,31 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <QVariant>
 
 #include "platform/controls/buttons.h"
 #include "qt/pictures.h"
 
+namespace {
+// The button's property that names the glyph image it shows, so that a rebuild asking for the
+// same picture again leaves the icon alone.
+constexpr const char* ShownGlyph = "brumoGlyph";
+}  // namespace
+
 void ApplyGlyph(const TGlyphButton& Model, QAbstractButton& Button) {
   if (Model.Glyph().empty()) {
     Button.setIcon(QIcon());
+    Button.setProperty(ShownGlyph, QVariant());
     return;
   }
-  const QPixmap Glyph = ReadGlyph(Model.Glyph());
-  QIcon Icon(Glyph);
-  Icon.addPixmap(DimmedGlyph(Glyph), QIcon::Disabled);
+  const QImage Glyph = ReadGlyphImage(Model.Glyph());
+  if (Button.property(ShownGlyph) == QVariant(Glyph.cacheKey())) return;
+  const QPixmap Shown = QPixmap::fromImage(Glyph);
+  QIcon Icon(Shown);
+  Icon.addPixmap(DimmedGlyph(Shown), QIcon::Disabled);
   Button.setIcon(Icon);
   Button.setIconSize(Glyph.size());
+  Button.setProperty(ShownGlyph, Glyph.cacheKey());
 }
 
 TQtPushButtonMirror::TQtPushButtonMirror(TControl& Model, QWidget* Parent)

@@ -96,7 +96,7 @@ void TQtImageMirror::Sync(TControlProperty Property) {
       if (Model.Picture().empty()) {
         Label_->clear();
       } else {
-        Label_->setPixmap(QPixmap::fromImage(ReadGamePicture(Model.Picture())));
+        Label_->setPixmap(QPixmap::fromImage(ReadShownPicture(Model.Picture())));
       }
       ApplyBounds();
       break;

@@ -1,37 +1,40 @@
 #include "qt/sound/sdl_audio.h"
 
 #include "platform/files.h"
+#include "qt/sound/sdl_library.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
-TSdlAudio::TSdlAudio() {
+bool TSdlAudio::Ready() {
+  if (Tried_) return Ready_;
+  Tried_ = true;
+  Sdl_ = OpenSdlLibrary();
+  if (!Sdl_) return false;
   // SDL's audio part brings its event part, which would otherwise take SIGINT and SIGTERM for
   // itself and leave the program running when it is asked to end.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SubsystemStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (!SubsystemStarted_) return;
-  Ready_ = Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+  Sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SubsystemStarted_ = Sdl_->InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!SubsystemStarted_) return false;
+  Ready_ = Sdl_->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+  return Ready_;
 }
 
 TSdlAudio::~TSdlAudio() {
   if (Ready_) {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    for (auto& [Path, Chunk] : Waves_) Mix_FreeChunk(Chunk);
-    Mix_CloseAudio();
+    Sdl_->HaltChannel(-1);
+    Sdl_->HaltMusic();
+    for (auto& [Path, Chunk] : Waves_) Sdl_->FreeChunk(Chunk);
+    Sdl_->CloseAudio();
   }
-  if (SubsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (SubsystemStarted_) Sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void TSdlAudio::PlayWave(const std::string& GamePath) {
-  if (!Ready_) return;
+  if (!Ready()) return;
   const std::string Path = ResolvePath(GamePath).string();
   auto Found = Waves_.find(Path);
   if (Found == Waves_.end()) {
-    Mix_Chunk* Chunk = Mix_LoadWAV(Path.c_str());
+    Mix_Chunk* Chunk = Sdl_->LoadWAV(Path.c_str());
     if (!Chunk) return;
     Found = Waves_.emplace(Path, Chunk).first;
   }
-  Mix_PlayChannel(-1, Found->second, 0);
+  Sdl_->PlayChannel(-1, Found->second, 0);
 }

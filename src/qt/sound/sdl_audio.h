@@ -1,23 +1,30 @@
 #pragma once
-// The sound device through SDL2_mixer. Without a device every sound call stays quiet.
+// The sound device through SDL2_mixer, opened on the first sound so that start-up does not wait
+// for it. Without the library or a device every sound call stays quiet.
 #include <map>
 #include <string>
 
 struct Mix_Chunk;
+struct TSdlLibrary;
 
 class TSdlAudio {
  public:
-  // Starts SDL's audio part and opens the mixer; a failure only leaves Ready() false.
-  TSdlAudio();
+  TSdlAudio() = default;
   ~TSdlAudio();
   TSdlAudio(const TSdlAudio&) = delete;
   TSdlAudio& operator=(const TSdlAudio&) = delete;
 
-  bool Ready() const { return Ready_; }
+  // Opens the library, SDL's audio part and the mixer the first time it is asked; a failure only
+  // leaves it false.
+  bool Ready();
+  // The library's functions; only while Ready().
+  const TSdlLibrary& Sdl() const { return *Sdl_; }
   // Plays a wave file on a free channel and returns at once; a missing or bad file stays quiet.
   void PlayWave(const std::string& GamePath);
 
  private:
+  bool Tried_ = false;
+  const TSdlLibrary* Sdl_ = nullptr;
   bool SubsystemStarted_ = false;
   bool Ready_ = false;
   // Decoded waves, kept until the device closes (a chunk may still be playing).

@@ -2,8 +2,7 @@
 
 #include "platform/files.h"
 #include "qt/sound/sdl_audio.h"
-
-#include <SDL_mixer.h>
+#include "qt/sound/sdl_library.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,9 +26,9 @@ void TSdlMediaBackend::Open(const std::string& FileName) {
   if (!FileExists(FileName)) throw EMediaError("Soubor nenalezen: " + FileName);
   LengthMs_ = UnknownLengthMs;
   if (Audio_.Ready()) {
-    Music_ = Mix_LoadMUS(ResolvePath(FileName).c_str());
-    if (!Music_) throw EMediaError("Soubor nelze přehrát: " + FileName + " (" + Mix_GetError() + ")");
-    const double Seconds = Mix_MusicDuration(Music_);
+    Music_ = Sdl().LoadMUS(ResolvePath(FileName).c_str());
+    if (!Music_) throw EMediaError("Soubor nelze přehrát: " + FileName + " (" + Sdl().GetError() + ")");
+    const double Seconds = Sdl().MusicDuration(Music_);
     if (Seconds > 0) LengthMs_ = std::max(SecondsToMs(Seconds), UnknownLengthMs);
   }
   State_ = TState::Ready;
@@ -37,42 +36,44 @@ void TSdlMediaBackend::Open(const std::string& FileName) {
 
 void TSdlMediaBackend::Close() {
   if (Music_) {
-    Mix_HaltMusic();
-    Mix_FreeMusic(Music_);
+    Sdl().HaltMusic();
+    Sdl().FreeMusic(Music_);
     Music_ = nullptr;
   }
   State_ = TState::Closed;
   LengthMs_ = 0;
 }
 
-bool TSdlMediaBackend::Ended() const { return State_ == TState::Playing && Music_ && !Mix_PlayingMusic(); }
+const TSdlLibrary& TSdlMediaBackend::Sdl() const { return Audio_.Sdl(); }
+
+bool TSdlMediaBackend::Ended() const { return State_ == TState::Playing && Music_ && !Sdl().PlayingMusic(); }
 
 void TSdlMediaBackend::Play() {
   if (!Music_) return;  // nothing open, or no device: quietly nothing
   if (State_ == TState::Stopped) {
-    Mix_ResumeMusic();
+    Sdl().ResumeMusic();
   } else if (State_ == TState::Ready || Ended()) {
-    if (Mix_PlayMusic(Music_, 0) != 0) throw EMediaError(std::string("Soubor nelze přehrát (") + Mix_GetError() + ")");
+    if (Sdl().PlayMusic(Music_, 0) != 0) throw EMediaError(std::string("Soubor nelze přehrát (") + Sdl().GetError() + ")");
   }
   State_ = TState::Playing;
 }
 
 void TSdlMediaBackend::Stop() {
   if (State_ != TState::Playing || Ended()) return;  // a finished file stays at its end
-  Mix_PauseMusic();
+  Sdl().PauseMusic();
   State_ = TState::Stopped;
 }
 
 void TSdlMediaBackend::Rewind() {
   if (State_ == TState::Closed) return;
-  if (Music_ && State_ != TState::Ready) Mix_HaltMusic();
+  if (Music_ && State_ != TState::Ready) Sdl().HaltMusic();
   State_ = TState::Ready;
 }
 
 int64_t TSdlMediaBackend::Position() {
   if (!Music_ || State_ == TState::Closed || State_ == TState::Ready) return 0;
   if (Ended()) return LengthMs_;
-  const double Seconds = Mix_GetMusicPosition(Music_);
+  const double Seconds = Sdl().GetMusicPosition(Music_);
   const int64_t Position = Seconds > 0 ? SecondsToMs(Seconds) : 0;
   // Until the mixer says the file is over, it is not over.
   return std::min(Position, LengthMs_ - 1);

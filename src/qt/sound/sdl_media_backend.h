@@ -9,6 +9,7 @@
 
 struct _Mix_Music;
 class TSdlAudio;
+struct TSdlLibrary;
 
 class TSdlMediaBackend : public TMediaBackend {
  public:
@@ -30,6 +31,7 @@ class TSdlMediaBackend : public TMediaBackend {
  private:
   enum class TState { Closed, Ready, Playing, Stopped };
   bool Ended() const;
+  const TSdlLibrary& Sdl() const;  // only while a file is open with a device
 
   TSdlAudio& Audio_;
   _Mix_Music* Music_ = nullptr;

@@ -1,0 +1,100 @@
+// The quarter turn as the player sees it: the main window on screen (the offscreen platform's
+// backing store), every change painted before the next turn; beside it one full redraw of the
+// map on that screen. Against the headless turn of brumo_bench plus that redraw.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "../agreeing_host.h"
+#include "../game_data_folder.h"
+#include "../long_game.h"
+#include "platform/files.h"
+#include "platform/rtl.h"
+#include "qt/windows.h"
+#include "state/config.h"
+#include "support/fixed_clock.h"
+#include "support/log_reader.h"
+#include "turn/frame/guard.h"
+#include "support/new_game_state.h"
+#include "support/windows/game_screen.h"
+#include "ui/main_window/form1.h"
+
+namespace {
+
+QApplication& OffscreenApplication() {
+  static int Count = 1;
+  static char Name[] = "brumo_qt_bench";
+  static char* Arguments[] = {Name, nullptr};
+  static std::unique_ptr<QApplication> App = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QApplication>(Count, Arguments);
+  }();
+  return *App;
+}
+
+// The main window with the game screen up, in a program folder with the game's data.
+class TScreenGame {
+ public:
+  TScreenGame() {
+    OffscreenApplication();
+    SetHost(&Host_);
+    SetProgramDir(Folder_.Path().string());
+    Form1 = &Window;
+    Windows_.Attach(Window);
+    Window.Show();
+  }
+  ~TScreenGame() {
+    Windows_.Clear();
+    Form1 = nullptr;
+    SetProgramDir("");
+    SetHost(nullptr);
+    Config = TConfig{};
+  }
+  void NewGame() {
+    ClearLog();
+    SetUpLongGame();
+    ShowGameScreen(Window);
+    RandSeed = 4242;
+    Paint();
+  }
+  static void Paint() { QCoreApplication::processEvents(); }
+
+  TForm1 Window;
+
+ private:
+  TGameDataFolder Folder_;
+  TFixedClock Clock_;
+  TAgreeingHost Host_;
+  TQtWindows Windows_;
+};
+
+void BM_QuarterTurnOnScreen(benchmark::State& Bench) {
+  TScreenGame Game;
+  int64_t Turns = 0;
+  for (auto _ : Bench) {
+    Bench.PauseTiming();
+    Game.NewGame();
+    Bench.ResumeTiming();
+    for (int Quarter = 0; Quarter < 200 && GameIsRunning(); ++Quarter, ++Turns) {
+      Game.Window.A1Execute(&Game.Window);
+      TScreenGame::Paint();
+    }
+  }
+  Bench.counters["per_turn"] =
+      benchmark::Counter(static_cast<double>(Turns), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_FullReDrawOnScreen(benchmark::State& Bench) {
+  TScreenGame Game;
+  Game.NewGame();
+  for (auto _ : Bench) {
+    Game.Window.ReDraw();
+    TScreenGame::Paint();
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_QuarterTurnOnScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullReDrawOnScreen)->Unit(benchmark::kMicrosecond);
