@@ -141,7 +141,7 @@ void PositionTest::MakeRichGame(int Seed, int Plots) {
   FillFrom(S.RabbitFemales, K + 90);
   FillFrom(S.RabbitMales, K + 95);
   S.CowYoungExpected = K + 3;
-  S.CowYoung = -(K + 4);
+  S.CowYoung = K + 4;
   S.GoatYoungExpected = K + 5;
   S.GoatYoung = K + 6;
   S.PigYoungExpected = K + 7;
@@ -173,8 +173,8 @@ void PositionTest::MakeRichGame(int Seed, int Plots) {
 
   S.PartnerStatus = uint8_t(Seed);  // fiancée or wife
   S.PartnerPortrait = uint8_t(Seed + 2);
-  S.PartnerIntelligence = uint8_t(K / 10 + 1);
-  S.PartnerBeauty = uint8_t(K / 10 + 2);
+  S.PartnerIntelligence = uint8_t(Seed + 6);
+  S.PartnerBeauty = uint8_t(Seed + 7);
   S.PartnerLivingStandard = uint8_t(Seed + 3);
   S.Pregnancy = uint8_t(Seed);
   S.PartnerFertility = uint8_t(Seed);

@@ -41,7 +41,7 @@ void MakeGoldenGame() {
   FillFrom(S.RabbitFemales, 81);
   FillFrom(S.RabbitMales, 86);
   S.CowYoungExpected = 91;
-  S.CowYoung = -2;
+  S.CowYoung = 92;
   S.GoatYoungExpected = 93;
   S.GoatYoung = 94;
   S.PigYoungExpected = 95;
