@@ -132,7 +132,9 @@ bool LoadGameFromSlot(const std::string& Name, const TLoadedGameStart& StartLoad
     return RefuseLoad(Error.what());
   }
   ShowLoadedStatusBar();
-  LoadMapFile(WorkingMapFileName(1));  // draws plot 1
+  // Plot 1 is already in TerrainMap, read with the position: nothing can fail once it stands.
+  ReDrawMap();
+  LogMapLoaded(WorkingMapFileName(1));
   if (StartLoadedGame) StartLoadedGame();
   return true;
 }
