@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-// A name that can be saved under: not empty; none of " * / : < > ? \ |; no control character;
-// not beginning or ending with a space or a dot (so no name of dots alone); not the working
-// folder "Workdir" in any letter case.
+// A name that can be saved under: not empty; well-formed UTF-8 of characters that code page 1250
+// holds; none of " * / : < > ? \ |; no control character; not beginning or ending with a space
+// (plain or no-break) or a dot (so no name of dots or spaces alone); not the working folder
+// "Workdir" in any letter case.
 bool IsValidPositionName(const std::string& Name);
 
 // "Save\" + Name when the name is valid and the folder lies directly under "Save"; otherwise none.
