@@ -1,0 +1,183 @@
+#include "autoplay.h"
+
+#include <vector>
+
+#include "game_invariants.h"
+#include "platform/host.h"
+#include "platform/rtl.h"
+#include "state/economy/money.h"
+#include "state/files/position.h"
+#include "state/game_state.h"
+#include "state/internal_error.h"
+#include "state/kinds.h"
+#include "state/land/map_command.h"
+#include "turn/frame/guard.h"
+
+namespace {
+
+constexpr int LastYear = 50;
+constexpr int ViewWidth = 16 * 32, ViewHeight = 12 * 32;
+constexpr int64_t LowMoney = 2000000;
+constexpr int ClicksPerGift = 40;
+// A stocked dormitory as a gift (command 62) still ends in "Chyba W0!" when the placed gift is
+// connected to everything; it is mended with the events that grant gifts, and then leaves here.
+constexpr uint8_t GiftNotYetPlaceable = 62;
+
+bool OnSidePanel(const TControl* Control, const TControl& Panel) {
+  for (const TControl* Up = Control; Up; Up = Up->Parent())
+    if (Up == &Panel) return Up != Control;
+  return false;
+}
+
+void CollectItems(const std::vector<TMenuItem*>& Items, std::vector<TMenuItem*>& Found) {
+  for (TMenuItem* Item : Items) {
+    if (!Item->Visible() || !Item->Enabled()) continue;
+    if (Item->Items().empty())
+      Found.push_back(Item);
+    else
+      CollectItems(Item->Items(), Found);
+  }
+}
+
+}  // namespace
+
+uint32_t TAutoplay::Draw(uint32_t Below) {
+  // A small generator of our own (splitmix64), so that a seed replays the same game anywhere.
+  uint64_t Z = (RandomState_ += 0x9E3779B97F4A7C15ULL);
+  Z = (Z ^ (Z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  Z = (Z ^ (Z >> 27)) * 0x94D049BB133111EBULL;
+  return Below == 0 ? 0 : static_cast<uint32_t>((Z ^ (Z >> 31)) % Below);
+}
+
+void TAutoplay::Check(const std::string& After) {
+  if (!GameIsRunning()) return;
+  if (const auto Promise = BrokenInvariant())
+    Broken("game seed " + std::to_string(GameSeed_) + ", after " + After + ": " + *Promise);
+}
+
+void TAutoplay::ClickSidePanel() {
+  TTabControl& Tabs = Harness_.Window.TabControl1;
+  if (Draw(4) == 0) {
+    Tabs.UserSelectTab(static_cast<int>(Draw(Tabs.Tabs().Count())));
+    return;
+  }
+  std::vector<TControl*> Controls;
+  for (TComponent* Component : Harness_.Window.Components())
+    if (auto* Control = dynamic_cast<TControl*>(Component))
+      if (OnSidePanel(Control, Tabs) && Control->AcceptsInput()) Controls.push_back(Control);
+  if (Controls.empty()) return;
+  TControl* Chosen = Controls[Draw(static_cast<uint32_t>(Controls.size()))];
+  if (auto* Spin = dynamic_cast<TSpinEdit*>(Chosen)) {
+    const int64_t Span = int64_t{Spin->MaxValue()} - Spin->MinValue() + 1;
+    const int64_t Value = Draw(2) == 0 ? Draw(1000) : Draw(static_cast<uint32_t>(std::min<int64_t>(Span, 1u << 31)));
+    Spin->UserSetValue(static_cast<int>(Spin->MinValue() + std::min<int64_t>(Value, Span - 1)));
+  } else if (auto* Radio = dynamic_cast<TRadioGroup*>(Chosen)) {
+    Radio->UserSelect(static_cast<int>(Draw(static_cast<uint32_t>(Radio->Items().Count()))));
+  } else if (auto* List = dynamic_cast<TListBox*>(Chosen)) {
+    List->UserSelect(static_cast<int>(Draw(static_cast<uint32_t>(List->Items().Count()))));
+  } else if (auto* Edit = dynamic_cast<TEdit*>(Chosen)) {
+    Edit->UserSetText(Draw(2) == 0 ? "Jan" : "Ondřej 名");
+  } else {
+    Chosen->Click();
+  }
+}
+
+void TAutoplay::ClickMap() {
+  // Now and then a command of its own, as the tools and the events arm them.
+  if (Draw(3) == 0) State.MapCommand = static_cast<uint8_t>(Draw(mcFirstFreeEmpty));
+  Harness_.Window.DXDraw1.UserClickAt(static_cast<int>(Draw(ViewWidth)), static_cast<int>(Draw(ViewHeight)));
+}
+
+void TAutoplay::UseMapPopup() {
+  TDXDraw& View = Harness_.Window.DXDraw1;
+  const int X = static_cast<int>(Draw(ViewWidth)), Y = static_cast<int>(Draw(ViewHeight));
+  View.UserMouseMove(X, Y);
+  View.UserContextMenu(X, Y);
+  std::vector<TMenuItem*> Items;
+  CollectItems(Harness_.Window.PopupMenu1.Items(), Items);
+  if (!Items.empty()) Items[Draw(static_cast<uint32_t>(Items.size()))]->Click();
+}
+
+// A load must give back the very game that was saved.
+void TAutoplay::SaveAndLoad() {
+  const std::string Name = "Hra " + std::to_string(Draw(3));
+  if (!SaveGameToSlot(Name)) Broken("game seed " + std::to_string(GameSeed_) + ": a save failed");
+  const std::string Saved = Harness_.StateDigest();
+  if (!LoadGameFromSlot(Name)) Broken("game seed " + std::to_string(GameSeed_) + ": a load failed");
+  if (Harness_.StateDigest() != Saved)
+    Broken("game seed " + std::to_string(GameSeed_) + ": a load was not equal to its save");
+  ++Figures_.SavesAndLoads;
+}
+
+void TAutoplay::PlaceGifts() {
+  for (uint8_t Command = mcFirstFreeEmpty; Command <= mcLastFreeStocked && GameIsRunning(); ++Command) {
+    if (Command == GiftNotYetPlaceable) continue;
+    State.MapCommand = Command;
+    Doing_ = "placing gift command " + std::to_string(Command);
+    for (int Click = 0; Click < ClicksPerGift && State.MapCommand == Command && GameIsRunning(); ++Click) {
+      Harness_.Window.DXDraw1.UserClickAt(static_cast<int>(Draw(ViewWidth)), static_cast<int>(Draw(ViewHeight)));
+      ++Figures_.Inputs;
+      Check(Doing_);
+    }
+    if (State.MapCommand != Command) ++Figures_.GiftsPlaced;
+    State.MapCommand = mcNone;
+  }
+}
+
+void TAutoplay::RandomInput() {
+  for (int Answer = 0; Answer < 4; ++Answer) {
+    static constexpr int Answers[] = {IDYES, IDNO, IDOK, IDCANCEL};
+    Harness_.Host.QueueAnswer(Answers[Draw(4)]);
+  }
+  const uint32_t Kind = Draw(12);
+  Doing_ = "random input of kind " + std::to_string(Kind);
+  switch (Kind) {
+    case 0: case 1: case 2: case 3: ClickSidePanel(); break;
+    case 4: case 5: ClickMap(); break;
+    case 6: case 7: UseMapPopup(); break;
+    case 8: Harness_.Window.A2.Execute(); break;  // the next plot
+    case 9: if (Draw(8) == 0) SaveAndLoad(); break;
+    default: Harness_.Window.A1.Execute(); break;  // F4 pressed between the inputs
+  }
+  ++Figures_.Inputs;
+}
+
+void TAutoplay::PlayGame(uint32_t Seed, bool KeepAlive) {
+  GameSeed_ = Seed;
+  RandomState_ = Seed;
+  Harness_.StartNewGame();
+  RandSeed = Seed;
+  ++Figures_.Games;
+  bool GiftsBooked = false;
+  while (GameIsRunning()) {
+    if (KeepAlive && State.Money < LowMoney) AddMoney(mkOther, 10 * LowMoney);
+    if (KeepAlive && !GiftsBooked && State.Year >= 2) {
+      PlaceGifts();
+      GiftsBooked = true;
+    }
+    for (int Input = 0; Input < Options_.InputsPerQuarter && GameIsRunning(); ++Input) {
+      RandomInput();
+      Check("a random input");
+    }
+    if (!GameIsRunning()) break;
+    const int Year = State.Year;
+    Doing_ = "the quarter turn";
+    Harness_.Window.A1.Execute();
+    ++Figures_.Quarters;
+    Check("a quarter");
+    if (Year == LastYear - 1 && !GameIsRunning()) ++Figures_.YearFifty;
+  }
+  if (State.Year < LastYear - 1) ++Figures_.Bankruptcies;
+}
+
+TAutoplayFigures TAutoplay::Play() {
+  for (int Game = 0; Game < Options_.Games; ++Game) {
+    const uint32_t Seed = Options_.Seed + static_cast<uint32_t>(Game);
+    try {
+      PlayGame(Seed, Options_.KeepHalfAlive && Game % 2 == 1);
+    } catch (const std::exception& Error) {
+      Broken("game seed " + std::to_string(Seed) + ", during " + Doing_ + ": " + Error.what());
+    }
+  }
+  return Figures_;
+}
