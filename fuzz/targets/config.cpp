@@ -8,7 +8,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   static TGameHarness Harness;
-  Harness.StartNewGame();
   Harness.WriteFile(ConfigFileName, std::string(reinterpret_cast<const char*>(Data), Size));
   LoadConfig();
   const TConfig Loaded = Config;
