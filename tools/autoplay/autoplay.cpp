@@ -124,6 +124,12 @@ void TAutoplay::PlaceGifts() {
   }
 }
 
+void TAutoplay::PlayQuarter() {
+  const uint8_t Season = State.Season;
+  Harness_.Window.A1.Execute();
+  if (State.Season != Season || !GameIsRunning()) ++Figures_.Quarters;
+}
+
 void TAutoplay::RandomInput() {
   for (int Answer = 0; Answer < 4; ++Answer) {
     static constexpr int Answers[] = {IDYES, IDNO, IDOK, IDCANCEL};
@@ -137,7 +143,7 @@ void TAutoplay::RandomInput() {
     case 6: case 7: UseMapPopup(); break;
     case 8: Harness_.Window.A2.Execute(); break;  // the next plot
     case 9: if (Draw(8) == 0) SaveAndLoad(); break;
-    default: Harness_.Window.A1.Execute(); break;  // F4 pressed between the inputs
+    default: PlayQuarter(); break;  // F4 pressed between the inputs
   }
   ++Figures_.Inputs;
 }
@@ -160,14 +166,14 @@ void TAutoplay::PlayGame(uint32_t Seed, bool KeepAlive) {
       Check("a random input");
     }
     if (!GameIsRunning()) break;
-    const int Year = State.Year;
     Doing_ = "the quarter turn";
-    Harness_.Window.A1.Execute();
-    ++Figures_.Quarters;
+    PlayQuarter();
     Check("a quarter");
-    if (Year == LastYear - 1 && !GameIsRunning()) ++Figures_.YearFifty;
   }
-  if (State.Year < LastYear - 1) ++Figures_.Bankruptcies;
+  if (State.Year >= LastYear)
+    ++Figures_.YearFifty;
+  else
+    ++Figures_.Bankruptcies;
 }
 
 TAutoplayFigures TAutoplay::Play() {

@@ -30,6 +30,7 @@ class TAutoplay {
  private:
   void PlayGame(uint32_t Seed, bool KeepAlive);
   void RandomInput();
+  void PlayQuarter();
   void ClickSidePanel();
   void ClickMap();
   void UseMapPopup();
