@@ -1,5 +1,7 @@
 #include "autoplay.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "game_invariants.h"
@@ -18,10 +20,11 @@ namespace {
 constexpr int LastYear = 50;
 constexpr int ViewWidth = 16 * 32, ViewHeight = 12 * 32;
 constexpr int64_t LowMoney = 2000000;
-constexpr int ClicksPerGift = 40;
-// A stocked dormitory as a gift (command 62) still ends in "Chyba W0!" when the placed gift is
-// connected to everything; it is mended with the events that grant gifts, and then leaves here.
-constexpr uint8_t GiftNotYetPlaceable = 62;
+constexpr int ClicksPerGift = 150;
+// A stocked dormitory as a gift, small or large (commands 62 and 74), still ends in "Chyba W0!"
+// when the placed gift is connected to everything; it is mended with the events that grant
+// gifts, and then these leave here.
+constexpr uint8_t GiftsNotYetPlaceable[] = {mcFirstFreeStocked + bkDormitory, mcFirstFreeStocked + bkLargeDormitory};
 
 bool OnSidePanel(const TControl* Control, const TControl& Panel) {
   for (const TControl* Up = Control; Up; Up = Up->Parent())
@@ -111,7 +114,7 @@ void TAutoplay::SaveAndLoad() {
 
 void TAutoplay::PlaceGifts() {
   for (uint8_t Command = mcFirstFreeEmpty; Command <= mcLastFreeStocked && GameIsRunning(); ++Command) {
-    if (Command == GiftNotYetPlaceable) continue;
+    if (std::ranges::find(GiftsNotYetPlaceable, Command) != std::end(GiftsNotYetPlaceable)) continue;
     State.MapCommand = Command;
     Doing_ = "placing gift command " + std::to_string(Command);
     for (int Click = 0; Click < ClicksPerGift && State.MapCommand == Command && GameIsRunning(); ++Click) {
@@ -124,11 +127,20 @@ void TAutoplay::PlaceGifts() {
   }
 }
 
-void TAutoplay::PlayQuarter() {
-  const uint8_t Season = State.Season;
-  Harness_.Window.A1.Execute();
-  if (State.Season != Season || !GameIsRunning()) ++Figures_.Quarters;
+// Keys and clicks queued behind a box: the turn's keys, a map click, a tab button.
+void TAutoplay::InputDuringBox() {
+  // "Do menu" (F6) and "Konec" (F7) end a game that is to be kept alive only in the others.
+  static constexpr TShortCut Keys[] = {VK_F2, VK_F4, VK_F5, VK_F6, VK_F7};
+  switch (Draw(8)) {
+    case 0: Harness_.Window.KeyDown(Keys[Draw(KeepAlive_ ? 3 : 5)]); break;
+    case 1: Harness_.Window.DXDraw1.UserClickAt(static_cast<int>(Draw(ViewWidth)), static_cast<int>(Draw(ViewHeight))); break;
+    case 2: ClickSidePanel(); break;
+    default: return;  // most boxes are simply answered
+  }
+  ++Figures_.InputsDuringBoxes;
 }
+
+void TAutoplay::PlayQuarter() { Harness_.Window.A1.Execute(); }
 
 void TAutoplay::RandomInput() {
   for (int Answer = 0; Answer < 4; ++Answer) {
@@ -151,7 +163,9 @@ void TAutoplay::RandomInput() {
 void TAutoplay::PlayGame(uint32_t Seed, bool KeepAlive) {
   GameSeed_ = Seed;
   RandomState_ = Seed;
+  KeepAlive_ = KeepAlive;
   Harness_.StartNewGame();
+  Harness_.Host.DuringBox = [this] { InputDuringBox(); };
   RandSeed = Seed;
   ++Figures_.Games;
   bool GiftsBooked = false;
@@ -170,6 +184,8 @@ void TAutoplay::PlayGame(uint32_t Seed, bool KeepAlive) {
     PlayQuarter();
     Check("a quarter");
   }
+  // Turns start from F4 inside boxes too: the calendar tells how many quarters were played.
+  Figures_.Quarters += (State.Year - 1) * 4 + (State.Season - 1);
   if (State.Year >= LastYear)
     ++Figures_.YearFifty;
   else

@@ -1,7 +1,8 @@
 #pragma once
 // Whole games played with random input: answers to the boxes, clicks on the side panel and its
 // tabs, map commands and clicks, the map popup, plot switches, saves and loads, and the quarter
-// turn; after every input and every quarter the game must keep its promises.
+// turn, with keys and clicks also arriving inside the boxes; after every input and every quarter
+// the game must keep its promises.
 #include <cstdint>
 #include <string>
 
@@ -17,7 +18,7 @@ struct TAutoplayOptions {
 };
 
 struct TAutoplayFigures {
-  int64_t Games = 0, Quarters = 0, Inputs = 0, SavesAndLoads = 0, GiftsPlaced = 0;
+  int64_t Games = 0, Quarters = 0, Inputs = 0, InputsDuringBoxes = 0, SavesAndLoads = 0, GiftsPlaced = 0;
   int64_t Bankruptcies = 0, YearFifty = 0;
 };
 
@@ -31,6 +32,7 @@ class TAutoplay {
   void PlayGame(uint32_t Seed, bool KeepAlive);
   void RandomInput();
   void PlayQuarter();
+  void InputDuringBox();
   void ClickSidePanel();
   void ClickMap();
   void UseMapPopup();
@@ -44,5 +46,6 @@ class TAutoplay {
   TGameHarness Harness_;
   uint64_t RandomState_ = 0;
   uint32_t GameSeed_ = 0;
+  bool KeepAlive_ = false;
   std::string Doing_;  // the input under way, for the message of a broken promise
 };

@@ -28,6 +28,16 @@ std::string ReadAll(const fs::path& Path) {
 
 }  // namespace
 
+int TPlayHost::MessageBox(const std::string& Text, const std::string& Caption, int Flags) {
+  // Input that arrives inside a box is taken once; the boxes it opens take none.
+  if (DuringBox && !InBox_) {
+    InBox_ = true;
+    DuringBox();
+    InBox_ = false;
+  }
+  return TScriptedHost::MessageBox(Text, Caption, Flags);
+}
+
 TGameHarness::TGameHarness() : Previous_(fs::current_path().string()) {
   std::string Template = (fs::temp_directory_path() / "brumo-play-XXXXXX").string();
   if (!::mkdtemp(Template.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp");

@@ -2,12 +2,24 @@
 // A running game without a screen for the fuzzers and the autoplay: a program folder of its own,
 // a host that answers every box, the main window's controls, and the checks both tools make.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "platform/scripted_host.h"
 #include "ui/main_window/form1.h"
 #include "ui/second_window/form2.h"
+
+// The scripted host with a hook inside every box: where a real player's queued keys and clicks
+// reach the program while a box of the turn is open.
+class TPlayHost : public TScriptedHost {
+ public:
+  int MessageBox(const std::string& Text, const std::string& Caption, int Flags) override;
+  std::function<void()> DuringBox;
+
+ private:
+  bool InBox_ = false;
+};
 
 class TGameHarness {
  public:
@@ -29,7 +41,7 @@ class TGameHarness {
   void MakeFolder(const std::string& RealPath) const;
   void WriteFile(const std::string& RealPath, const std::string& Content) const;
 
-  TScriptedHost Host;
+  TPlayHost Host;
   TForm1 Window;
   TForm2 Second;
 
