@@ -122,4 +122,16 @@ TEST_F(PositionDiskFaultTest, AFailedWriteOfTheShownPlotsMapLeavesItsWorkingMapW
   EXPECT_EQ(Differing(WithoutLeftovers(SavedEntries()), SavedEntries()), std::vector<std::string>{});
 }
 
+// What a load or a map write cut short by a crash left behind goes with the next load.
+TEST_F(PositionDiskFaultTest, TheNextLoadRemovesTheLeftoversOfOneCutShort) {
+  MakeRichGame(1, 3);
+  ASSERT_TRUE(SaveGameToSlot("Hra"));
+  ProgramDir.MakeFolders("Save/.Workdir.nove");
+  ProgramDir.WriteRaw("Save/.Workdir.nove/Mapa1.sav", "cut");
+  ProgramDir.WriteRaw("Save/Workdir/Mapa2.sav.new", "cut");
+  ASSERT_TRUE(LoadGameFromSlot("Hra"));
+  EXPECT_EQ(Differing(WithoutLeftovers(SavedEntries()), SavedEntries()), std::vector<std::string>{});
+  EXPECT_FALSE(SavedEntries().contains("Workdir/Mapa2.sav.new"));
+}
+
 }  // namespace
