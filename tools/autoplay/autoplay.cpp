@@ -13,14 +13,15 @@
 #include "state/internal_error.h"
 #include "state/kinds.h"
 #include "state/land/map_command.h"
+#include "state/land/terrain.h"
 #include "turn/frame/guard.h"
 
 namespace {
 
 constexpr int LastYear = 50;
-constexpr int ViewWidth = 16 * 32, ViewHeight = 12 * 32;
+constexpr int TilePixels = 32;
+constexpr int ViewWidth = MapColumns * TilePixels, ViewHeight = MapRows * TilePixels;
 constexpr int64_t LowMoney = 2000000;
-constexpr int ClicksPerGift = 150;
 // A stocked dormitory as a gift, small or large (commands 62 and 74), still ends in "Chyba W0!"
 // when the placed gift is connected to everything; it is mended with the events that grant
 // gifts, and then these leave here.
@@ -112,32 +113,45 @@ void TAutoplay::SaveAndLoad() {
   ++Figures_.SavesAndLoads;
 }
 
+// The gifts, the large ones first while the plot still has room for their blocks: each is armed
+// and every tile is clicked in a random order until it stands.
 void TAutoplay::PlaceGifts() {
-  for (uint8_t Command = mcFirstFreeEmpty; Command <= mcLastFreeStocked && GameIsRunning(); ++Command) {
+  std::vector<uint8_t> Commands;
+  for (const uint8_t First : {uint8_t{bkLargeCowBarn}, uint8_t{bkCowBarn}})
+    for (uint8_t Kind = First; Kind < First + LargeKindOffset; ++Kind)
+      for (const uint8_t Base : {mcFirstFreeEmpty, mcFirstFreeStocked}) Commands.push_back(Base + Kind);
+  for (const uint8_t Command : Commands) {
+    if (!GameIsRunning()) return;
     if (std::ranges::find(GiftsNotYetPlaceable, Command) != std::end(GiftsNotYetPlaceable)) continue;
+    std::vector<int> Tiles(TileCount);
+    for (int Tile = 1; Tile <= TileCount; ++Tile) Tiles[Tile - 1] = Tile;
+    for (size_t i = Tiles.size(); i > 1; --i) std::swap(Tiles[i - 1], Tiles[Draw(static_cast<uint32_t>(i))]);
+    const int32_t BuildingsBefore = State.Buildings.Count();
     State.MapCommand = Command;
     Doing_ = "placing gift command " + std::to_string(Command);
-    for (int Click = 0; Click < ClicksPerGift && State.MapCommand == Command && GameIsRunning(); ++Click) {
-      Harness_.Window.DXDraw1.UserClickAt(static_cast<int>(Draw(ViewWidth)), static_cast<int>(Draw(ViewHeight)));
+    for (const int Tile : Tiles) {
+      if (State.MapCommand != Command || !GameIsRunning()) break;
+      Harness_.Window.DXDraw1.UserClickAt((Tile - 1) % MapColumns * TilePixels + TilePixels / 2,
+                                          (Tile - 1) / MapColumns * TilePixels + TilePixels / 2);
       ++Figures_.Inputs;
       Check(Doing_);
     }
-    if (State.MapCommand != Command) ++Figures_.GiftsPlaced;
+    if (GameIsRunning() && State.Buildings.Count() > BuildingsBefore) ++Figures_.GiftsPlaced;
     State.MapCommand = mcNone;
   }
 }
 
-// Keys and clicks queued behind a box: the turn's keys, a map click, a tab button.
-void TAutoplay::InputDuringBox() {
+// Keys and clicks queued behind a turn's boxes: the turn's keys, a map click, a tab button.
+void TAutoplay::QueuedInput() {
   // "Do menu" (F6) and "Konec" (F7) end a game that is to be kept alive only in the others.
   static constexpr TShortCut Keys[] = {VK_F2, VK_F4, VK_F5, VK_F6, VK_F7};
-  switch (Draw(8)) {
+  switch (Draw(4)) {
     case 0: Harness_.Window.KeyDown(Keys[Draw(KeepAlive_ ? 3 : 5)]); break;
     case 1: Harness_.Window.DXDraw1.UserClickAt(static_cast<int>(Draw(ViewWidth)), static_cast<int>(Draw(ViewHeight))); break;
     case 2: ClickSidePanel(); break;
-    default: return;  // most boxes are simply answered
+    default: return;  // nothing was queued
   }
-  ++Figures_.InputsDuringBoxes;
+  ++Figures_.QueuedInputs;
 }
 
 void TAutoplay::PlayQuarter() { Harness_.Window.A1.Execute(); }
@@ -165,13 +179,13 @@ void TAutoplay::PlayGame(uint32_t Seed, bool KeepAlive) {
   RandomState_ = Seed;
   KeepAlive_ = KeepAlive;
   Harness_.StartNewGame();
-  Harness_.Host.DuringBox = [this] { InputDuringBox(); };
+  Harness_.Host.DuringPump = [this] { QueuedInput(); };
   RandSeed = Seed;
   ++Figures_.Games;
   bool GiftsBooked = false;
   while (GameIsRunning()) {
     if (KeepAlive && State.Money < LowMoney) AddMoney(mkOther, 10 * LowMoney);
-    if (KeepAlive && !GiftsBooked && State.Year >= 2) {
+    if (KeepAlive && !GiftsBooked) {
       PlaceGifts();
       GiftsBooked = true;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Whole games played with random input: answers to the boxes, clicks on the side panel and its
 // tabs, map commands and clicks, the map popup, plot switches, saves and loads, and the quarter
-// turn, with keys and clicks also arriving inside the boxes; after every input and every quarter
-// the game must keep its promises.
+// turn, with keys and clicks also queued behind the turn's boxes; after every input and every
+// quarter the game must keep its promises.
 #include <cstdint>
 #include <string>
 
@@ -18,7 +18,7 @@ struct TAutoplayOptions {
 };
 
 struct TAutoplayFigures {
-  int64_t Games = 0, Quarters = 0, Inputs = 0, InputsDuringBoxes = 0, SavesAndLoads = 0, GiftsPlaced = 0;
+  int64_t Games = 0, Quarters = 0, Inputs = 0, QueuedInputs = 0, SavesAndLoads = 0, GiftsPlaced = 0;
   int64_t Bankruptcies = 0, YearFifty = 0;
 };
 
@@ -32,7 +32,7 @@ class TAutoplay {
   void PlayGame(uint32_t Seed, bool KeepAlive);
   void RandomInput();
   void PlayQuarter();
-  void InputDuringBox();
+  void QueuedInput();
   void ClickSidePanel();
   void ClickMap();
   void UseMapPopup();

@@ -13,10 +13,10 @@ int main(int Count, char** Arguments) {
   if (Count > 3) Options.InputsPerQuarter = std::atoi(Arguments[3]);
   if (Count > 4) Options.KeepHalfAlive = std::string(Arguments[4]) == "keep-alive";
   const TAutoplayFigures Figures = TAutoplay(Options).Play();
-  std::printf("games %lld, quarters %lld, inputs %lld (inside boxes %lld), saves and loads %lld, gifts placed %lld, "
+  std::printf("games %lld, quarters %lld, inputs %lld (queued in a turn %lld), saves and loads %lld, gifts placed %lld, "
               "bankrupt or ended early %lld, to year 50 %lld\n",
               static_cast<long long>(Figures.Games), static_cast<long long>(Figures.Quarters),
-              static_cast<long long>(Figures.Inputs), static_cast<long long>(Figures.InputsDuringBoxes),
+              static_cast<long long>(Figures.Inputs), static_cast<long long>(Figures.QueuedInputs),
               static_cast<long long>(Figures.SavesAndLoads),
               static_cast<long long>(Figures.GiftsPlaced), static_cast<long long>(Figures.Bankruptcies),
               static_cast<long long>(Figures.YearFifty));

@@ -9,7 +9,9 @@
 #include <iterator>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
+#include "platform/draw/timer.h"
 #include "platform/files.h"
 #include "state/config.h"
 #include "state/files/state_files/state_files.h"
@@ -29,13 +31,18 @@ std::string ReadAll(const fs::path& Path) {
 }  // namespace
 
 int TPlayHost::MessageBox(const std::string& Text, const std::string& Caption, int Flags) {
-  // Input that arrives inside a box is taken once; the boxes it opens take none.
-  if (DuringBox && !InBox_) {
-    InBox_ = true;
-    DuringBox();
-    InBox_ = false;
-  }
+  RunDueTimers();
   return TScriptedHost::MessageBox(Text, Caption, Flags);
+}
+
+void TPlayHost::ProcessMessages() {
+  TScriptedHost::ProcessMessages();
+  // The queued input runs once; a pump inside what it started delivers nothing more.
+  if (DuringPump && !Pumping_) {
+    Pumping_ = true;
+    DuringPump();
+    Pumping_ = false;
+  }
 }
 
 TGameHarness::TGameHarness() : Previous_(fs::current_path().string()) {
@@ -108,6 +115,12 @@ void TGameHarness::WriteFile(const std::string& RealPath, const std::string& Con
 }
 
 void Broken(const std::string& What) {
-  std::fprintf(stderr, "BROKEN: %s\n", What.c_str());
+  std::fprintf(stderr, "BROKEN: %s\nThe log's last lines:\n", What.c_str());
+  try {
+    const std::vector<std::string> Lines = ReadTextLines(LogFileName);
+    for (size_t Line = Lines.size() > 20 ? Lines.size() - 20 : 0; Line < Lines.size(); ++Line)
+      std::fprintf(stderr, "  %s\n", Lines[Line].c_str());
+  } catch (const EInOutError&) {
+  }
   std::abort();
 }

@@ -10,15 +10,17 @@
 #include "ui/main_window/form1.h"
 #include "ui/second_window/form2.h"
 
-// The scripted host with a hook inside every box: where a real player's queued keys and clicks
-// reach the program while a box of the turn is open.
+// The scripted host with a hook in every message pump: where the keys and clicks a real player
+// queued behind a turn's boxes reach the program (a modal box itself lets none through, but its
+// loop keeps the timers running).
 class TPlayHost : public TScriptedHost {
  public:
   int MessageBox(const std::string& Text, const std::string& Caption, int Flags) override;
-  std::function<void()> DuringBox;
+  void ProcessMessages() override;
+  std::function<void()> DuringPump;
 
  private:
-  bool InBox_ = false;
+  bool Pumping_ = false;
 };
 
 class TGameHarness {
@@ -50,5 +52,5 @@ class TGameHarness {
   std::string Previous_;
 };
 
-// Ends the program with What on stderr: a broken promise of the game.
+// Ends the program with What and the last lines of the game's log on stderr: a broken promise.
 [[noreturn]] void Broken(const std::string& What);
