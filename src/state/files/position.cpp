@@ -97,7 +97,7 @@ void ShowLoadedStatusBar() {
 bool SaveGameToSlot(const std::string& Name) {
   const std::optional<std::string> Folder = PositionFolder(Name);
   const std::string NewFolder = NewPositionFolder(Name);
-  if (!Folder || FileExists(*Folder) || !PrepareNewFolder(NewFolder)) {
+  if (!Folder || !IsValidPositionName(Name) || FileExists(*Folder) || !PrepareNewFolder(NewFolder)) {
     ShowCannotCreateFolder(Name);
     return false;
   }

@@ -53,16 +53,22 @@ bool LiesDirectlyUnderSave(const std::string& Folder, const std::string& Name) {
 
 }  // namespace
 
-bool IsValidPositionName(const std::string& Name) {
-  // The name is written into files in code page 1250: it must come back as it was.
-  if (Name.empty() || !HoldsOnlyCp1250(Name) || Name.find_first_of(ForbiddenCharacters) != std::string::npos)
+bool IsExistingPositionName(const std::string& Name) {
+  if (Name.empty() || Name.find_first_of(ForbiddenCharacters) != std::string::npos) return false;
+  if (HasControlCharacter(Name) || Name.front() == ' ' || Name.front() == '.' || Name.back() == ' ' ||
+      Name.back() == '.')
     return false;
-  if (HasControlCharacter(Name) || StartsWithSpaceOrDot(Name) || EndsWithSpaceOrDot(Name)) return false;
   return FoldCase(Name) != FoldCase(WorkingFolder);
 }
 
+bool IsValidPositionName(const std::string& Name) {
+  // A new name must come back as it was typed and show as more than a blank line in the list.
+  return IsExistingPositionName(Name) && HoldsOnlyCp1250(Name) && !StartsWithSpaceOrDot(Name) &&
+         !EndsWithSpaceOrDot(Name);
+}
+
 std::optional<std::string> PositionFolder(const std::string& Name) {
-  if (!IsValidPositionName(Name)) return std::nullopt;
+  if (!IsExistingPositionName(Name)) return std::nullopt;
   std::string Folder = std::string(SaveFolder) + "\\" + Name;
   if (!LiesDirectlyUnderSave(Folder, Name)) return std::nullopt;
   return Folder;

@@ -90,10 +90,15 @@ const std::vector<std::string>& ForbiddenPositionNames() {
       "", "Hra?", "a|b", "a\"b", "a*b", "a/b", "a:b", "a<b", "a>b", "a\\b",
       "..\\Hra", "..", ".", "...", " Hra", "Hra ", ".Hra", "Hra.",
       "a\tb", "a\nb", "a\x7f" "b", "a\xc2\x85" "b",  // DEL, the C1 control NEL
-      // a lone no-break space, no-break spaces at either end, letters the code page lacks, no UTF-8
-      "\xc2\xa0", "\xc2\xa0Hra", "Hra\xc2\xa0", "\xe5\x90\x8d\xe5\x89\x8d", "Hra\xe9", "Hra\xff\xfe",
       "Workdir", "WORKDIR", "wOrKdIr"};
   // clang-format on
+  return Names;
+}
+
+const std::vector<std::string>& NamesNoNewPositionMayHave() {
+  // a lone no-break space, no-break spaces at either end, letters the code page lacks, no UTF-8
+  static const std::vector<std::string> Names = {"\xc2\xa0", "\xc2\xa0Hra", "Hra\xc2\xa0",
+                                                 "\xe5\x90\x8d\xe5\x89\x8d", "Hra\xe9", "Hra\xff\xfe"};
   return Names;
 }
 
