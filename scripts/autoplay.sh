@@ -23,8 +23,10 @@ for ((p = 0; p < processes; ++p)); do
 done
 failed=0
 for ((p = 0; p < processes; ++p)); do
-  if ! wait "${pids[$p]}"; then failed=$((failed + 1)); fi
-  echo "process $p: $(tail -1 "$build/autoplay/$p.log")"
+  status=0
+  wait "${pids[$p]}" || status=$?
+  [ $status -eq 0 ] || failed=$((failed + 1))
+  echo "process $p (status $status): $(tail -1 "$build/autoplay/$p.log")"
 done
 echo "$failed of $processes processes failed"
 [ "$failed" -eq 0 ]
