@@ -129,3 +129,21 @@ std::string Cp1250ToUtf8(const std::string& Cp1250) {
   }
   return Result;
 }
+
+bool HoldsOnlyCp1250(const std::string& Utf8) {
+  for (size_t Pos = 0; Pos < Utf8.size();) {
+    const std::optional<char32_t> CodePoint = DecodeUtf8(Utf8, Pos);
+    if (!CodePoint || !EncodeCodePoint(*CodePoint)) return false;
+  }
+  return true;
+}
+
+std::string KeepCp1250Characters(const std::string& Utf8) {
+  std::string Result;
+  for (size_t Pos = 0; Pos < Utf8.size();) {
+    const std::optional<char32_t> CodePoint = DecodeUtf8(Utf8, Pos);
+    const bool Control = CodePoint && (*CodePoint < 0x20 || (*CodePoint >= 0x7F && *CodePoint <= 0x9F));
+    if (CodePoint && !Control && EncodeCodePoint(*CodePoint)) AppendUtf8(Result, *CodePoint);
+  }
+  return Result;
+}

@@ -1,13 +1,16 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <optional>
 #include <system_error>
 
+#include "platform/disk_faults.h"
 #include "platform/exact_path.h"
 #include "platform/file_error.h"
 #include "platform/name_match.h"
@@ -58,21 +61,42 @@ bool DirectoryExists(const std::string& GamePath) {
 }
 
 void CreateDir(const std::string& GamePath) {
+  if (DiskOperationFails(GamePath)) ThrowFileError(GamePath, ENOSPC);
   if (::mkdir(ResolvePath(GamePath).c_str(), 0777) != 0) ThrowFileError(GamePath, errno);
 }
 
 void RemoveDir(const std::string& GamePath) {
+  if (DiskOperationFails(GamePath)) ThrowFileError(GamePath, EIO);
   if (::rmdir(ResolvePath(GamePath).c_str()) != 0) ThrowFileError(GamePath, errno);
 }
 
 void DeleteFile(const std::string& GamePath) {
+  if (DiskOperationFails(GamePath)) ThrowFileError(GamePath, EIO);
   if (::unlink(ResolvePath(GamePath).c_str()) != 0) ThrowFileError(GamePath, errno);
 }
 
 void RenameFile(const std::string& From, const std::string& To) {
+  if (DiskOperationFails(From)) ThrowFileError(From, ENOSPC);
   std::error_code Error;
   fs::rename(ResolvePath(From), ResolvePath(To), Error);
   if (Error) ThrowFileError(From, Error.value());
+}
+
+void ExchangePaths(const std::string& A, const std::string& B) {
+  if (DiskOperationFails(A)) ThrowFileError(A, ENOSPC);
+  const fs::path PathA = ResolvePath(A), PathB = ResolvePath(B);
+  if (::renameat2(AT_FDCWD, PathA.c_str(), AT_FDCWD, PathB.c_str(), RENAME_EXCHANGE) == 0) return;
+  if (errno != EINVAL && errno != ENOSYS) ThrowFileError(A, errno);
+  // No atomic exchange here: B steps aside under a third name while A takes its place.
+  const std::string Aside = B + ".vymena";
+  RenameFile(B, Aside);
+  try {
+    RenameFile(A, B);
+  } catch (const EInOutError&) {
+    RenameFile(Aside, B);
+    throw;
+  }
+  RenameFile(Aside, A);
 }
 
 void SetCurrentDir(const std::string& Path) {
@@ -87,15 +111,24 @@ std::string GetCurrentDir() {
 }
 
 std::vector<TSearchRec> FindFiles(const std::string& Pattern, int Attr) {
+  try {
+    return ListFolder(Pattern, Attr);
+  } catch (const EInOutError&) {
+    return {};
+  }
+}
+
+std::vector<TSearchRec> ListFolder(const std::string& Pattern, int Attr) {
   const auto [FolderPath, NamePattern] = SplitPattern(Pattern);
   const fs::path Folder = ResolvePath(FolderPath);
   const bool WantDirectories = (Attr & faDirectory) != 0;
 
   std::vector<std::string> Names;
+  if (DiskOperationFails(Pattern)) ThrowFileError(FolderPath, EIO);
   std::error_code Error;
   for (fs::directory_iterator It(Folder, Error), End; !Error && It != End; It.increment(Error))
     Names.push_back(It->path().filename().string());
-  if (Error) return {};
+  if (Error) ThrowFileError(FolderPath, Error.value());
   if (WantDirectories) Names.insert(Names.end(), {".", ".."});
 
   std::vector<TSearchRec> Found;

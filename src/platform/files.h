@@ -36,6 +36,10 @@ void RemoveDir(const std::string& GamePath);        // one empty level
 void DeleteFile(const std::string& GamePath);
 // Moves a file or a folder to a new name (replacing a file of that name).
 void RenameFile(const std::string& From, const std::string& To);
+// Swaps two existing entries (files or folders) in one step where the file system can. Elsewhere B
+// steps aside, A takes its place (B comes back when that fails), and B's old entry moves to A's
+// name last; a failure of that last move leaves it under B + ".vymena".
+void ExchangePaths(const std::string& A, const std::string& B);
 void SetCurrentDir(const std::string& Path);
 std::string GetCurrentDir();
 // The folder of the running executable (absolute), or the one set by SetProgramDir.
@@ -54,6 +58,8 @@ struct TSearchRec {
 // them ("*", "*.*"), as the game expects them. A trailing ".*" also matches names without a dot.
 // Sorted by name, letter case aside. A missing folder gives an empty list.
 std::vector<TSearchRec> FindFiles(const std::string& Pattern, int Attr);
+// The same search where a folder that cannot be read, or is missing, throws EInOutError.
+std::vector<TSearchRec> ListFolder(const std::string& Pattern, int Attr);
 
 // Whole binary files.
 std::vector<uint8_t> ReadFileBytes(const std::string& GamePath);

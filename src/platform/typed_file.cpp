@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "platform/disk_faults.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 
@@ -20,6 +21,7 @@ void RequireIntegerRecord(size_t RecordSize) {
 TTypedFile::TTypedFile(const std::string& GamePath, size_t RecordSize, TMode Mode)
     : Path_(GamePath), RecordSize_(RecordSize), Mode_(Mode) {
   if (RecordSize == 0) throw std::invalid_argument("Záznam souboru musí mít aspoň jeden bajt");
+  if (DiskOperationFails(GamePath)) ThrowFileError(Path_, Mode == TMode::Read ? EIO : ENOSPC);
   File_ = std::fopen(ResolvePath(GamePath).c_str(), Mode == TMode::Read ? "rb" : "wb");
   if (!File_) ThrowFileError(Path_, errno);
   struct stat Info {};
@@ -44,6 +46,7 @@ bool TTypedFile::Eof() {
 
 void TTypedFile::ReadRecord(void* Record) {
   std::FILE* File = OpenFile(TMode::Read);
+  if (DiskOperationFails(Path_)) ThrowFileError(Path_, EIO);
   errno = 0;
   if (std::fread(Record, 1, RecordSize_, File) == RecordSize_) return;
   if (std::ferror(File)) ThrowFileError(Path_, errno != 0 ? errno : EIO);
@@ -51,7 +54,9 @@ void TTypedFile::ReadRecord(void* Record) {
 }
 
 void TTypedFile::WriteRecord(const void* Record) {
-  if (std::fwrite(Record, 1, RecordSize_, OpenFile(TMode::Write)) != RecordSize_) ThrowFileError(Path_, errno);
+  std::FILE* File = OpenFile(TMode::Write);
+  if (DiskOperationFails(Path_)) ThrowFileError(Path_, ENOSPC);
+  if (std::fwrite(Record, 1, RecordSize_, File) != RecordSize_) ThrowFileError(Path_, errno);
 }
 
 uint64_t TTypedFile::ReadUInt() {
@@ -81,7 +86,8 @@ void TTypedFile::WriteInt(int64_t Value) {
 void TTypedFile::Close() {
   if (!File_) return;
   int Error = 0;
-  if (Mode_ == TMode::Write && std::fflush(File_) != 0) Error = errno;
+  if (Mode_ == TMode::Write && DiskOperationFails(Path_)) Error = ENOSPC;
+  else if (Mode_ == TMode::Write && std::fflush(File_) != 0) Error = errno;
   if (std::fclose(File_) != 0 && Error == 0) Error = errno;
   File_ = nullptr;
   if (Error != 0) ThrowFileError(Path_, Error);

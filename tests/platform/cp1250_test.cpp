@@ -79,3 +79,24 @@ TEST(Cp1250Test, UnencodableAndInvalidInputBecomesQuestionMarks) {
 }
 
 }  // namespace
+
+TEST(Cp1250Test, WhatTheCodePageHoldsAndWhatATypedNameKeeps) {
+  struct TCase {
+    const char* Input;
+    bool HoldsOnly;
+    const char* Kept;
+  };
+  const TCase Cases[] = {
+      {"Jiří Novák", true, "Jiří Novák"},
+      {"Statek\xC2\xA0U Lípy", true, "Statek\xC2\xA0U Lípy"},  // the no-break space is in the code page
+      {"", true, ""},
+      {"名前", false, ""},
+      {"Petr ñ→", false, "Petr "},
+      {"a\xFF" "b", false, "ab"},       // not UTF-8
+      {"a\tb\xC2\x81" "c", true, "abc"},  // controls the code page holds, but no name keeps them
+  };
+  for (const TCase& Case : Cases) {
+    EXPECT_EQ(HoldsOnlyCp1250(Case.Input), Case.HoldsOnly) << Case.Input;
+    EXPECT_EQ(KeepCp1250Characters(Case.Input), Case.Kept) << Case.Input;
+  }
+}

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/cp1250.h"
+
 namespace {
 // The first MaxChars characters of a UTF-8 text (all of it when MaxChars is 0).
 std::string CutToCharacters(const std::string& Text, int MaxChars) {
@@ -63,7 +65,7 @@ void TEdit::SetText(const std::string& Value) {
 void TEdit::SetMaxLength(int Value) { Update(MaxLength_, Value, TControlProperty::MaxLength); }
 
 void TEdit::UserSetText(const std::string& Text) {
-  if (AcceptsInput()) SetText(CutToCharacters(Text, MaxLength_));
+  if (AcceptsInput()) SetText(CutToCharacters(Cp1250Only_ ? KeepCp1250Characters(Text) : Text, MaxLength_));
 }
 
 TMemo::TMemo(TComponent* Owner, std::string Name, TControl* Parent)

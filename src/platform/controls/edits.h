@@ -50,13 +50,18 @@ class TEdit : public TControl {
   void SetText(const std::string& Value);
   int MaxLength() const { return MaxLength_; }  // characters the user may type; 0 no limit
   void SetMaxLength(int Value);
+  // Names saved in code page 1250 files: what the user types keeps only what the code page holds.
+  bool Cp1250Only() const { return Cp1250Only_; }
+  void SetCp1250Only(bool Value) { Cp1250Only_ = Value; }
   TNotifyEvent OnChange;
-  // The user typed: cut to MaxLength characters (UTF-8 aware), then as SetText.
+  // The user typed: without what the code page cannot hold when Cp1250Only, cut to MaxLength
+  // characters (UTF-8 aware), then as SetText.
   void UserSetText(const std::string& Text);
 
  private:
   std::string Text_;
   int MaxLength_ = 0;
+  bool Cp1250Only_ = false;
 };
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };

@@ -65,6 +65,7 @@ TQtEditMirror::TQtEditMirror(TEdit& Model, QWidget* Parent)
     : TQtMirror(Model, new QLineEdit(Parent)), Edit_(static_cast<QLineEdit*>(Widget())) {
   QObject::connect(Edit_, &QLineEdit::textEdited, [this](const QString& Text) {
     FromUser([this, &Text] { ModelAs<TEdit>().UserSetText(Text.toStdString()); });
+    Sync(TControlProperty::Text);  // the model may have kept less than was typed
   });
 }
 

@@ -1,9 +1,7 @@
 #include "state/files/maps.h"
 
-#include <exception>
-#include <system_error>
-
 #include "platform/files.h"
+#include "platform/name_match.h"
 #include "platform/rtl.h"
 #include "state/log.h"
 #include "state/files/folder.h"
@@ -11,13 +9,37 @@
 
 namespace {
 
-std::string TemporaryWorkingMapName(int Plot) { return "Save\\Workdir\\.Mapa" + IntToStr(Plot) + ".new"; }
+constexpr const char* WorkingFolder = "Save\\Workdir";
+// Beside the working folder, never listed as a position (a position name cannot begin with a dot).
+constexpr const char* StagedFolder = "Save\\.Workdir.nove";
 
-void RemoveTemporaryMaps(size_t Count) {
-  for (size_t Plot = 1; Plot <= Count; ++Plot) {
-    const std::string FileName = TemporaryWorkingMapName(static_cast<int>(Plot));
-    std::error_code Ignored;
-    std::filesystem::remove(ResolvePath(FileName), Ignored);
+std::string MapName(int Plot) { return "Mapa" + IntToStr(Plot) + ".sav"; }
+
+bool IsReplacedMap(const std::string& Name, size_t Plots) {
+  for (size_t Plot = 1; Plot <= Plots; ++Plot)
+    if (FoldCase(Name) == FoldCase(MapName(static_cast<int>(Plot)))) return true;
+  return false;
+}
+
+// The working folder as the load leaves it: the new maps, and whatever else lay there (the maps of
+// higher plots of an earlier game stay) but the leftovers of a map write cut short.
+void StageWorkingFolder(const std::vector<TMapBytes>& Maps) {
+  RemoveLeftover(StagedFolder);
+  CreateDir(StagedFolder);
+  const std::string Staged = std::string(StagedFolder) + "\\";
+  for (size_t i = 0; i < Maps.size(); ++i)
+    WriteFileBytes(Staged + MapName(static_cast<int>(i + 1)), {Maps[i].begin(), Maps[i].end()});
+  const std::string Working = std::string(WorkingFolder) + "\\";
+  for (const TSearchRec& Found : ListFolder(Working + "*", faArchive))
+    if (!IsReplacedMap(Found.Name, Maps.size()) && !Found.Name.ends_with(".new"))
+      WriteFileBytes(Staged + Found.Name, ReadFileBytes(Working + Found.Name));
+}
+
+void RemoveQuietly(const std::string& Folder, const char* What) {
+  try {
+    RemoveLeftover(Folder);
+  } catch (const EInOutError& Error) {
+    WriteLog(std::string(What) + Error.what());
   }
 }
 
@@ -35,15 +57,13 @@ TMapBytes ReadPositionMap(const std::string& FileName) {
 
 void ReplaceWorkingMaps(const std::vector<TMapBytes>& Maps) {
   try {
-    for (size_t i = 0; i < Maps.size(); ++i)
-      WriteFileBytes(TemporaryWorkingMapName(static_cast<int>(i + 1)), {Maps[i].begin(), Maps[i].end()});
+    StageWorkingFolder(Maps);
+    ExchangePaths(StagedFolder, WorkingFolder);
   } catch (const EInOutError&) {
-    RemoveTemporaryMaps(Maps.size());
+    RemoveQuietly(StagedFolder, "Rozpracovaný pracovní adresář se nepodařilo odstranit: ");
     throw;
   }
-  for (size_t i = 0; i < Maps.size(); ++i) {
-    const int Plot = static_cast<int>(i + 1);
-    RenameFile(TemporaryWorkingMapName(Plot), WorkingMapFileName(Plot));
-    LogMapSaved(WorkingMapFileName(Plot), false);
-  }
+  // The new maps stand; the old working folder now lies under the staged name.
+  RemoveQuietly(StagedFolder, "Původní pracovní adresář se nepodařilo odstranit: ");
+  for (size_t i = 0; i < Maps.size(); ++i) LogMapSaved(WorkingMapFileName(static_cast<int>(i + 1)), false);
 }

@@ -12,7 +12,8 @@
 // is refused with EInOutError. Logs the read as LoadMapFile does.
 TMapBytes ReadPositionMap(const std::string& FileName);
 
-// Maps[i] becomes the working map of plot i + 1. All are written under temporary names first and
-// take the working names only when every one is written, so a failing write leaves the working
-// maps as they were. Working maps of higher plots are left alone. Logs each as SaveMapFile does.
+// Maps[i] becomes the working map of plot i + 1. A whole new working folder is made beside
+// "Save\Workdir" (the new maps and a copy of everything else in it, such as the maps of higher
+// plots) and takes its place in one step, so a failure at any disk operation leaves the working
+// folder as it was and removes what was made. Logs each map as SaveMapFile does.
 void ReplaceWorkingMaps(const std::vector<TMapBytes>& Maps);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "platform/cp1250.h"
 #include "platform/files.h"
 #include "platform/name_match.h"
 #include "platform/rtl.h"
@@ -27,7 +28,15 @@ bool HasControlCharacter(const std::string& Name) {
   return false;
 }
 
-bool IsSpaceOrDot(char c) { return c == ' ' || c == '.'; }
+constexpr std::string_view NoBreakSpace = "\xC2\xA0";
+
+// A space of any kind the code page holds (the plain one and the no-break one), or a dot.
+bool StartsWithSpaceOrDot(std::string_view Name) {
+  return Name.starts_with(' ') || Name.starts_with('.') || Name.starts_with(NoBreakSpace);
+}
+bool EndsWithSpaceOrDot(std::string_view Name) {
+  return Name.ends_with(' ') || Name.ends_with('.') || Name.ends_with(NoBreakSpace);
+}
 
 bool IsPlotNumber(std::string_view Digits) {
   return !Digits.empty() && Digits.front() != '0' && std::all_of(Digits.begin(), Digits.end(), [](char c) {
@@ -44,14 +53,22 @@ bool LiesDirectlyUnderSave(const std::string& Folder, const std::string& Name) {
 
 }  // namespace
 
-bool IsValidPositionName(const std::string& Name) {
+bool IsExistingPositionName(const std::string& Name) {
   if (Name.empty() || Name.find_first_of(ForbiddenCharacters) != std::string::npos) return false;
-  if (HasControlCharacter(Name) || IsSpaceOrDot(Name.front()) || IsSpaceOrDot(Name.back())) return false;
+  if (HasControlCharacter(Name) || Name.front() == ' ' || Name.front() == '.' || Name.back() == ' ' ||
+      Name.back() == '.')
+    return false;
   return FoldCase(Name) != FoldCase(WorkingFolder);
 }
 
+bool IsValidPositionName(const std::string& Name) {
+  // A new name must come back as it was typed and show as more than a blank line in the list.
+  return IsExistingPositionName(Name) && HoldsOnlyCp1250(Name) && !StartsWithSpaceOrDot(Name) &&
+         !EndsWithSpaceOrDot(Name);
+}
+
 std::optional<std::string> PositionFolder(const std::string& Name) {
-  if (!IsValidPositionName(Name)) return std::nullopt;
+  if (!IsExistingPositionName(Name)) return std::nullopt;
   std::string Folder = std::string(SaveFolder) + "\\" + Name;
   if (!LiesDirectlyUnderSave(Folder, Name)) return std::nullopt;
   return Folder;

@@ -98,7 +98,7 @@ void ShowLoadedStatusBar() {
 bool SaveGameToSlot(const std::string& Name) {
   const std::optional<std::string> Folder = PositionFolder(Name);
   const std::string NewFolder = NewPositionFolder(Name);
-  if (!Folder || FileExists(*Folder) || !PrepareNewFolder(NewFolder)) {
+  if (!Folder || !IsValidPositionName(Name) || FileExists(*Folder) || !PrepareNewFolder(NewFolder)) {
     ShowCannotCreateFolder(Name);
     return false;
   }
@@ -135,7 +135,9 @@ bool LoadGameFromSlot(const std::string& Name, const TLoadedGameStart& StartLoad
     return RefuseLoad(Error.what());
   }
   ShowLoadedStatusBar();
-  LoadMapFile(WorkingMapFileName(1));  // draws plot 1
+  // Plot 1 is already in TerrainMap, read with the position: nothing can fail once it stands.
+  ReDrawMap();
+  LogMapLoaded(WorkingMapFileName(1));
   if (StartLoadedGame) StartLoadedGame();
   return true;
 }

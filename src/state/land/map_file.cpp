@@ -1,5 +1,7 @@
 #include "state/land/map_file.h"
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "platform/files.h"
@@ -19,6 +21,20 @@ void WriteMap(const std::string& FileName, int ProgressPlot) {
     if (ProgressPlot > 0) SetSaveProgress(Tile * ProgressPlot / State.PlotCount);
   }
   File.Close();
+}
+
+// A plain map goes to a temporary name beside it and takes its name only when written whole, so a
+// failing write never leaves a truncated map.
+void WriteMapInPlace(const std::string& FileName) {
+  const std::string Temporary = FileName + ".new";
+  try {
+    WriteMap(Temporary, 0);
+    RenameFile(Temporary, FileName);
+  } catch (const EInOutError&) {
+    std::error_code Ignored;
+    std::filesystem::remove(ResolvePath(Temporary), Ignored);
+    throw;
+  }
 }
 
 void SaveWholeGameMaps(const std::string& FileName) {
@@ -68,7 +84,7 @@ void SaveMapFile(const std::string& FileName, bool Full) {
   if (Full) {
     SaveWholeGameMaps(FileName);
   } else {
-    WriteMap(FileName, 0);
+    WriteMapInPlace(FileName);
   }
   LogMapSaved(FileName, Full);
 }

@@ -7,6 +7,7 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/log.h"
+#include "state/economy/held_arithmetic.h"
 #include "state/economy/money.h"
 #include "turn/frame/phases.h"
 #include "turn/frame/boxes.h"
@@ -16,9 +17,11 @@ namespace {
 
 constexpr const char* GiftCaption = "Dar";
 
-// What a household of living standard 0..10 can spare: 5, 20, 45, 100, 250 ... 13750 Kč.
+// What a household of living standard 0..10 can spare: 5, 20, 45, 100, 250 ... 13750 Kč. Whole
+// numbers all the way, held at the 64-bit bound for a standard the rules never reach.
 int64_t GiftFactor(uint8_t LivingStandard) {
-  return Round(Power(5, LivingStandard / 3 + 1) * (LivingStandard % 3 + 1) * (LivingStandard + 1));
+  const int64_t Power = HeldPower(5, LivingStandard / 3 + 1);
+  return HeldProduct(HeldProduct(Power, LivingStandard % 3 + 1), LivingStandard + 1);
 }
 
 int ChildSlotsInUse() { return State.ChildCount < 5 ? State.ChildCount : 5; }
@@ -35,7 +38,8 @@ bool AnyDonorLeft() {
 // The father-in-law gives less each time he is asked; he gives whatever became of the marriage.
 void AskFatherInLaw() {
   if (State.Money >= 0 || State.FatherInLawHelpLeft == 0) return;
-  const int64_t Gift = GiftFactor(State.PartnerLivingStandard) * State.FatherInLawHelpLeft * State.PriceIndex;
+  const int64_t Gift =
+      HeldProduct(HeldProduct(GiftFactor(State.PartnerLivingStandard), State.FatherInLawHelpLeft), State.PriceIndex);
   AddMoney(mkFamily, Gift);
   ShowInformation("Tvůj tchán zjistil, že jste v dluzích a poskytl ti tuto částku: " + IntToStr(Gift) +
                       "Kč. Příště už ale tak velkorysý nebude.",

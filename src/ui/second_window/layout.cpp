@@ -83,8 +83,10 @@ void TForm2::LayOutCharacterPage() {
   SetHintShown(Imagecl, "Fotka");
   PlaceLabel(Label2, 168, 48, "Tvoje jméno, přezdívka:");
   Edit1.SetBounds(168, 64, 177, 21);
+  Edit1.SetCp1250Only(true);
   PlaceLabel(Label3, 168, 96, "Jméno společnosti:");
   Edit2.SetBounds(168, 112, 177, 21);
+  Edit2.SetCp1250Only(true);
   PlaceLabel(Label4, 168, 144, "Náboženství:");
   ComboBox1.SetBounds(168, 168, 97, 21);
   AddTexts(ComboBox1.Items(), ReligionText);
@@ -110,6 +112,7 @@ void TForm2::LayOutSavePage() {
   Label12.SetAlignment(taCenter);
   Edit3.SetBounds(64, 192, 241, 21);
   Edit3.SetMaxLength(PositionNameLength);
+  Edit3.SetCp1250Only(true);
   SetHintShown(Edit3, "Něco tam prostě napiš (vše kromě \\ / : * ? \" < >)");
   PlaceButton(Button8, 64, 224, 69, 33, "OK", "Nějak tak...");
   Button8.SetDefault(true);

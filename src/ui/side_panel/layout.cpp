@@ -219,6 +219,7 @@ void TForm1::LayOutSidePanel() {
   PlaceBox(GroupBox11, "Jméno dítěte:", 8, 296, 249, 57);
   Edit1.SetBounds(8, 22, 153, FieldHeight);
   Edit1.SetMaxLength(20);
+  Edit1.SetCp1250Only(true);
   Edit1.SetText("Kdosi");
   SetHintShown(Edit1, "Napiš jsem konečně něco!");
   Button1.SetBounds(168, 21, 73, 23);

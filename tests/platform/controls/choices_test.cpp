@@ -119,6 +119,18 @@ const THandlerCase HandlerCases[] = {
     {"EditNewTextFromCodeRunsChange", [](TValueForm& F) { F.Edit.SetText("Pozice"); }, {"Edit.change=Pozice"}},
     {"EditTypedTextCutToMaxLengthInCharacters", [](TValueForm& F) { F.Edit.UserSetText("Žluťoučký"); },
      {"Edit.change=Žluť"}},
+    {"CodePageEditKeepsOnlyWhatTheCodePageHolds",
+     [](TValueForm& F) {
+       F.Edit.SetCp1250Only(true);
+       F.Edit.UserSetText("名Ř前ů😀x");
+     },
+     {"Edit.change=Řůx"}},
+    {"CodePageEditTypedOnlyForeignLettersKeepsItsText",
+     [](TValueForm& F) {
+       F.Edit.SetCp1250Only(true);
+       F.Edit.UserSetText("名前");
+     },
+     {}},
     {"ComboIndexFromCodeRunsNothing", [](TValueForm& F) { F.Combo.SetItemIndex(1); }, {}},
     {"ComboUserSelectRunsChangeWithText", [](TValueForm& F) { F.Combo.UserSelect(1); }, {"Combo.change=Katolík"}},
     {"CheckFromCodeRunsNothing", [](TValueForm& F) { F.Check.SetChecked(true); }, {}},

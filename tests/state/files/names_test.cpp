@@ -15,9 +15,17 @@ TEST_F(PositionNameTest, ForbiddenNamesAreRefused) {
   }
 }
 
+TEST_F(PositionNameTest, NamesThatWouldNotComeBackAreRefusedForNewPositionsOnly) {
+  for (const std::string& Name : NamesNoNewPositionMayHave()) {
+    EXPECT_FALSE(IsValidPositionName(Name)) << Name;
+    EXPECT_EQ(PositionFolder(Name), "Save\\" + Name);  // an older position of that name still loads
+  }
+}
+
 TEST_F(PositionNameTest, OrdinaryNamesAreAccepted) {
   const std::string Names[] = {"Hra", "Workdir1", "Moje.hra", "Statek Růžena", "a", "1",
-                               std::string(50, 'x'), "workdir.old", "Hra (2)"};
+                               std::string(50, 'x'), "workdir.old", "Hra (2)", "Můj\xc2\xa0statek",
+                               "Žluťoučký kůň"};
   for (const std::string& Name : Names) {
     EXPECT_TRUE(IsValidPositionName(Name)) << Name;
     EXPECT_EQ(PositionFolder(Name), "Save\\" + Name);

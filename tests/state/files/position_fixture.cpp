@@ -95,6 +95,13 @@ const std::vector<std::string>& ForbiddenPositionNames() {
   return Names;
 }
 
+const std::vector<std::string>& NamesNoNewPositionMayHave() {
+  // a lone no-break space, no-break spaces at either end, letters the code page lacks, no UTF-8
+  static const std::vector<std::string> Names = {"\xc2\xa0", "\xc2\xa0Hra", "Hra\xc2\xa0",
+                                                 "\xe5\x90\x8d\xe5\x89\x8d", "Hra\xe9", "Hra\xff\xfe"};
+  return Names;
+}
+
 std::string PlotMap(int Seed, int Plot) {
   std::string Bytes;
   for (int Tile = 1; Tile <= 192; ++Tile)
@@ -141,7 +148,7 @@ void PositionTest::MakeRichGame(int Seed, int Plots) {
   FillFrom(S.RabbitFemales, K + 90);
   FillFrom(S.RabbitMales, K + 95);
   S.CowYoungExpected = K + 3;
-  S.CowYoung = -(K + 4);
+  S.CowYoung = K + 4;
   S.GoatYoungExpected = K + 5;
   S.GoatYoung = K + 6;
   S.PigYoungExpected = K + 7;
@@ -173,8 +180,8 @@ void PositionTest::MakeRichGame(int Seed, int Plots) {
 
   S.PartnerStatus = uint8_t(Seed);  // fiancée or wife
   S.PartnerPortrait = uint8_t(Seed + 2);
-  S.PartnerIntelligence = uint8_t(K / 10 + 1);
-  S.PartnerBeauty = uint8_t(K / 10 + 2);
+  S.PartnerIntelligence = uint8_t(Seed + 6);
+  S.PartnerBeauty = uint8_t(Seed + 7);
   S.PartnerLivingStandard = uint8_t(Seed + 3);
   S.Pregnancy = uint8_t(Seed);
   S.PartnerFertility = uint8_t(Seed);

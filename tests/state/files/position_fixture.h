@@ -25,6 +25,9 @@ void FillFrom(TArray& Array, int First) {
 // outside "Save", dots alone, a space or a dot at either end, control characters, and the working
 // folder in several letter cases.
 const std::vector<std::string>& ForbiddenPositionNames();
+// Names that a folder saved before may have, but that no new position may take: they would not
+// come back as typed, or would show as a blank line.
+const std::vector<std::string>& NamesNoNewPositionMayHave();
 
 // Names of all fields of the kind, in the state's order.
 std::vector<std::string> FieldNames(TFields Kind);

@@ -65,7 +65,9 @@ class PositionSaveFaultTest : public PositionTest {
 };
 
 TEST_F(PositionSaveFaultTest, ForbiddenNamesAreRefusedBeforeAnythingIsWritten) {
-  for (const std::string& Name : ForbiddenPositionNames()) {
+  std::vector<std::string> Names = ForbiddenPositionNames();
+  Names.insert(Names.end(), NamesNoNewPositionMayHave().begin(), NamesNoNewPositionMayHave().end());
+  for (const std::string& Name : Names) {
     ScriptedHost.Boxes.clear();
     EXPECT_FALSE(SaveGameToSlot(Name)) << Name;
     ExpectOneErrorBox("Nemohu vytvořit adresář \"" + Name + CannotCreate);

@@ -107,6 +107,17 @@ TEST_F(BankTest, TheGiftFactorGrowsWithTheLivingStandard) {
   }
 }
 
+// A standard no game reaches (a damaged family file once carried 200) gives the 64-bit bound, where
+// the power of five used to leave the range and throw in the middle of the turn.
+TEST_F(BankTest, AStandardBeyondTheScaleGivesTheBoundInsteadOfThrowing) {
+  State.Money = -1;
+  State.ChildCount = 1;
+  MarriedChild(0, true, 200, 1);
+  ASSERT_NO_THROW(RescueFromDebt());
+  EXPECT_EQ(State.Money, INT64_MAX - 1);
+  EXPECT_EQ(State.TotalByKind[mkFamily], INT64_MAX);
+}
+
 TEST_F(BankTest, AMarriedChildGivesByItsOwnStandingWhateverThePriceIndex) {
   for (bool Son : {true, false}) {
     SCOPED_TRACE(Son ? "son" : "daughter");

@@ -35,6 +35,16 @@ TEST_F(SupplyAndWagesTest, ChargesEachBoughtUnitAtTheIndexedUnitPrice) {
   }
 }
 
+// Values no game reaches (a damaged file once carried them) must not wrap the 64-bit product.
+TEST_F(SupplyAndWagesTest, AProductBeyondSixtyFourBitsIsHeldAtTheBound) {
+  State.PriceIndex = 2000000000;
+  State.ElectricitySupply = -2000000000;
+  State.WaterSupply = 2000000000;
+  ChargeSupplyPurchases();
+  EXPECT_EQ(Bookings(NewLogTexts()), (std::vector<std::string>{"Přičteno 9223372036854775807 Kč, druh číslo 4",
+                                                               "Odečteno -9223372036854775808 Kč, druh číslo 4"}));
+}
+
 struct TWageCase {
   std::array<int32_t, 4> Count, Wage;
   std::vector<std::string> Bookings;

@@ -123,6 +123,17 @@ TEST_F(CharacterPageTest, AnHeirsConfirmationLeavesTheControlsAlone) {
   EXPECT_EQ(GameControlsOn(*Form), Before);
 }
 
+// Names are saved in code page 1250: a letter it lacks came back as "?" after a save and a load.
+TEST_F(CharacterPageTest, TheNameFieldsKeepOnlyWhatTheSavedFilesCanHold) {
+  WhileOpen([this] {
+    Answer("名前Jiří", "Statek 名前", rlCatholic);
+    Second->Button4.Click();
+  });
+  EXPECT_EQ(State.PlayerName, "Jiří");
+  EXPECT_EQ(State.CompanyName, "Statek ");
+  EXPECT_EQ(Second->Edit1.Text(), "Jiří");
+}
+
 TEST_F(CharacterPageTest, ThePageIsLeftOnlyThroughItsOwnButton) {
   WhileOpen([this] {
     EXPECT_FALSE(Second->Close());

@@ -12,34 +12,34 @@ constexpr size_t Records = 141;
 
 template <typename TIo, typename TState>
 void Layout(TIo& Io, TState& S) {
-  Io.Values(S.CowFemales);
-  Io.Values(S.CowMales);
-  Io.Values(S.GoatFemales);
-  Io.Values(S.GoatMales);
-  Io.Values(S.PigFemales);
-  Io.Values(S.PigMales);
-  Io.Values(S.GooseFemales);
-  Io.Values(S.GooseMales);
-  Io.Values(S.HenFemales);
-  Io.Values(S.HenMales);
-  Io.Values(S.RabbitFemales);
-  Io.Values(S.RabbitMales);
-  Io.Value(S.CowYoungExpected);
-  Io.Value(S.CowYoung);
-  Io.Value(S.GoatYoungExpected);
-  Io.Value(S.GoatYoung);
-  Io.Value(S.PigYoungExpected);
-  Io.Value(S.PigYoung);
-  Io.Value(S.GooseYoung);
-  Io.Value(S.HenYoung);
-  Io.Value(S.RabbitYoung);
+  Io.Fields(S.CowFemales, FieldRange::CowFemales);
+  Io.Fields(S.CowMales, FieldRange::CowMales);
+  Io.Fields(S.GoatFemales, FieldRange::GoatFemales);
+  Io.Fields(S.GoatMales, FieldRange::GoatMales);
+  Io.Fields(S.PigFemales, FieldRange::PigFemales);
+  Io.Fields(S.PigMales, FieldRange::PigMales);
+  Io.Fields(S.GooseFemales, FieldRange::GooseFemales);
+  Io.Fields(S.GooseMales, FieldRange::GooseMales);
+  Io.Fields(S.HenFemales, FieldRange::HenFemales);
+  Io.Fields(S.HenMales, FieldRange::HenMales);
+  Io.Fields(S.RabbitFemales, FieldRange::RabbitFemales);
+  Io.Fields(S.RabbitMales, FieldRange::RabbitMales);
+  Io.Field(S.CowYoungExpected, FieldRange::CowYoungExpected);
+  Io.Field(S.CowYoung, FieldRange::CowYoung);
+  Io.Field(S.GoatYoungExpected, FieldRange::GoatYoungExpected);
+  Io.Field(S.GoatYoung, FieldRange::GoatYoung);
+  Io.Field(S.PigYoungExpected, FieldRange::PigYoungExpected);
+  Io.Field(S.PigYoung, FieldRange::PigYoung);
+  Io.Field(S.GooseYoung, FieldRange::GooseYoung);
+  Io.Field(S.HenYoung, FieldRange::HenYoung);
+  Io.Field(S.RabbitYoung, FieldRange::RabbitYoung);
   for (int Kind = 0; Kind < AnimalKindCount; ++Kind) {
-    Io.Value(S.AnimalFemalePrice[Kind]);
-    Io.Value(S.AnimalMalePrice[Kind]);
-    Io.Value(S.AnimalYoungPrice[Kind]);
+    Io.Field(S.AnimalFemalePrice[Kind], FieldRange::AnimalFemalePrice);
+    Io.Field(S.AnimalMalePrice[Kind], FieldRange::AnimalMalePrice);
+    Io.Field(S.AnimalYoungPrice[Kind], FieldRange::AnimalYoungPrice);
   }
-  Io.Values(S.LargeBuildingPrice);
-  Io.Values(S.SmallBuildingPrice);
+  Io.Fields(S.LargeBuildingPrice, FieldRange::LargeBuildingPrice);
+  Io.Fields(S.SmallBuildingPrice, FieldRange::SmallBuildingPrice);
 }
 
 }  // namespace
@@ -52,4 +52,8 @@ void SaveAnimalsFile(const std::string& FileName, const TGameState& Source) {
 void LoadAnimalsFile(const std::string& FileName, TGameState& Target) {
   ReadRecordFile(FileName, Width, Records, [&](TRecordReader& Io) { Layout(Io, Target); });
   WriteLog("Nahrána zvířata ze souboru " + FileName);
+}
+
+std::vector<const TFieldRange*> AnimalsFileFields() {
+  return ListFields([](TFieldLister& Io) { Layout(Io, State); });
 }

@@ -45,9 +45,10 @@ TBuilding Decode(const uint8_t* Bytes) {
 
 // Whether each plot number lies within the plots owned is checked with the whole position.
 void CheckBuilding(const TRecordReader& Reader, const TBuilding& Building) {
-  Reader.CheckRange(Building.Kind, bkCowBarn, bkHouse, "Kind");
-  Reader.CheckRange(Building.Tile, 1, TileCount, "Tile");
-  Reader.CheckRange(Building.Plot, 1, 255, "Plot");
+  Reader.CheckRange(Building.Kind, FieldRange::BuildingKind);
+  Reader.CheckRange(Building.Stability, FieldRange::Stability);
+  Reader.CheckRange(Building.Tile, FieldRange::Tile);
+  Reader.CheckRange(Building.Plot, FieldRange::Plot);
 }
 
 }  // namespace

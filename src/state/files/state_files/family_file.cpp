@@ -9,27 +9,26 @@ namespace {
 
 constexpr size_t Width = 1;
 constexpr size_t Records = 45;
-constexpr int ChildSlots = 5;
 
 template <typename TIo, typename TState>
 void Layout(TIo& Io, TState& S) {
-  Io.Ranged(S.PartnerStatus, psSingle, psWife, "PartnerStatus");
-  Io.Value(S.PartnerPortrait);
-  Io.Value(S.PartnerIntelligence);
-  Io.Value(S.PartnerBeauty);
-  Io.Value(S.PartnerLivingStandard);
-  Io.Ranged(S.Pregnancy, 0, 4, "Pregnancy");
-  Io.Ranged(S.PartnerFertility, 0, 2, "PartnerFertility");
-  Io.Ranged(S.ChildCount, 0, ChildSlots, "ChildCount");
-  Io.Value(S.RelativesHelpLeft);
-  Io.Values(S.ChildAge);
-  Io.RangedValues(S.ChildBirthSeason, 0, ssWinter, "ChildBirthSeason");  // 0 in a free slot
-  Io.Value(S.PartnerPopularity);
-  Io.Values(S.ChildPopularity);
+  Io.Field(S.PartnerStatus, FieldRange::PartnerStatus);
+  Io.Field(S.PartnerPortrait, FieldRange::PartnerPortrait);
+  Io.Field(S.PartnerIntelligence, FieldRange::PartnerIntelligence);
+  Io.Field(S.PartnerBeauty, FieldRange::PartnerBeauty);
+  Io.Field(S.PartnerLivingStandard, FieldRange::PartnerLivingStandard);
+  Io.Field(S.Pregnancy, FieldRange::Pregnancy);
+  Io.Field(S.PartnerFertility, FieldRange::PartnerFertility);
+  Io.Field(S.ChildCount, FieldRange::ChildCount);
+  Io.Field(S.RelativesHelpLeft, FieldRange::RelativesHelpLeft);
+  Io.Fields(S.ChildAge, FieldRange::ChildAge);
+  Io.Fields(S.ChildBirthSeason, FieldRange::ChildBirthSeason);  // 0 in a free slot
+  Io.Field(S.PartnerPopularity, FieldRange::PartnerPopularity);
+  Io.Fields(S.ChildPopularity, FieldRange::ChildPopularity);
   Io.OneFlags(S.ChildIsMale);
   Io.OneFlags(S.ChildMarried);
-  Io.Values(S.ChildHelpLeft);
-  Io.Values(S.ChildLivingStandard);
+  Io.Fields(S.ChildHelpLeft, FieldRange::ChildHelpLeft);
+  Io.Fields(S.ChildLivingStandard, FieldRange::ChildLivingStandard);
 }
 
 }  // namespace
@@ -42,4 +41,8 @@ void SaveFamilyFile(const std::string& FileName, const TGameState& Source) {
 void LoadFamilyFile(const std::string& FileName, TGameState& Target) {
   ReadRecordFile(FileName, Width, Records, [&](TRecordReader& Io) { Layout(Io, Target); });
   WriteLog("Nahrána rodina ze souboru " + FileName);
+}
+
+std::vector<const TFieldRange*> FamilyFileFields() {
+  return ListFields([](TFieldLister& Io) { Layout(Io, State); });
 }

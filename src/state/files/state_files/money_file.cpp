@@ -12,16 +12,16 @@ constexpr size_t Records = 29;
 
 template <typename TIo, typename TState>
 void Layout(TIo& Io, TState& S) {
-  Io.Value(S.Money);
-  Io.Value(S.YearBalance);
-  Io.Value(S.LastYearBalance);
+  Io.Field(S.Money, FieldRange::Money);
+  Io.Field(S.YearBalance, FieldRange::YearBalance);
+  Io.Field(S.LastYearBalance, FieldRange::LastYearBalance);
   for (int Kind = 0; Kind < MoneyKindCount; ++Kind) {
-    Io.Value(S.TotalByKind[Kind]);
-    Io.Value(S.YearByKind[Kind]);
-    Io.Value(S.LastYearByKind[Kind]);
+    Io.Field(S.TotalByKind[Kind], FieldRange::TotalByKind);
+    Io.Field(S.YearByKind[Kind], FieldRange::YearByKind);
+    Io.Field(S.LastYearByKind[Kind], FieldRange::LastYearByKind);
   }
-  Io.Value(S.Debt);
-  Io.Value(S.CompanyValue);
+  Io.Field(S.Debt, FieldRange::Debt);
+  Io.Field(S.CompanyValue, FieldRange::CompanyValue);
 }
 
 }  // namespace
@@ -34,4 +34,8 @@ void SaveMoneyFile(const std::string& FileName, const TGameState& Source) {
 void LoadMoneyFile(const std::string& FileName, TGameState& Target) {
   ReadRecordFile(FileName, Width, Records, [&](TRecordReader& Io) { Layout(Io, Target); });
   WriteLog("Nahrány peníze ze souboru " + FileName);
+}
+
+std::vector<const TFieldRange*> MoneyFileFields() {
+  return ListFields([](TFieldLister& Io) { Layout(Io, State); });
 }

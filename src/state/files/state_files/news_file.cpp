@@ -24,7 +24,7 @@ void SaveNewsFile(const std::string& FileName, TGameState& Source) {
   }
   WriteRecordFile(FileName, Width, [&](TRecordWriter& Io) {
     for (const std::vector<uint16_t>& Items : Source.NewsLists)
-      for (uint16_t Element : Items) Io.Value(Element);
+      for (uint16_t Element : Items) Io.Value(Element);  // the count, then the items
   });
   WriteLog("Uloženy noviny do souboru " + LoggedFileName(FileName));
 }
@@ -33,11 +33,11 @@ void LoadNewsFile(const std::string& FileName, TGameState& Target) {
   ReadRecordFile(FileName, Width, 0, [&](TRecordReader& Io) {
     for (std::vector<uint16_t>& Items : Target.NewsLists) {
       uint16_t Count = 0;
-      Io.Value(Count);
+      Io.Field(Count, FieldRange::NewsCount);
       Items.assign(1, Count);
       for (uint16_t i = 0; i < Count; ++i) {
         uint16_t Item = 0;
-        Io.Ranged(Item, 0, NewsItemCount - 1, "číslo zprávy");
+        Io.Field(Item, FieldRange::NewsItem);
         Items.push_back(Item);
       }
     }

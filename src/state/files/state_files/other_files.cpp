@@ -1,4 +1,5 @@
 // "other1.sav" (9 bytes) and "other2.sav" (6 int32 records): calendar, plots, rates and supplies.
+#include "platform/rtl.h"
 #include "state/kinds.h"
 #include "state/files/logged_names.h"
 #include "state/log.h"
@@ -14,25 +15,25 @@ constexpr size_t Other2Records = 6;
 
 template <typename TIo, typename TState>
 void Other1Layout(TIo& Io, TState& S) {
-  Io.Ranged(S.Season, ssSpring, ssWinter, "Season");
-  Io.Ranged(S.Religion, rlNone, rlAtheist, "Religion");
-  Io.Value(S.PlayerPortrait);
-  Io.Ranged(S.CurrentPlot, 1, 255, "CurrentPlot");
-  Io.Ranged(S.PlotCount, S.CurrentPlot, 255, "PlotCount");  // at least the plot shown
-  Io.Value(S.InterestRate);
-  Io.Value(S.DogAge);
-  Io.Value(S.FoodBuyPrice);
-  Io.Value(S.FoodSellPrice);
+  Io.Field(S.Season, FieldRange::Season);
+  Io.Field(S.Religion, FieldRange::Religion);
+  Io.Field(S.PlayerPortrait, FieldRange::PlayerPortrait);
+  Io.Field(S.CurrentPlot, FieldRange::CurrentPlot);
+  Io.Field(S.PlotCount, FieldRange::PlotCount);
+  Io.Field(S.InterestRate, FieldRange::InterestRate);
+  Io.Field(S.DogAge, FieldRange::DogAge);
+  Io.Field(S.FoodBuyPrice, FieldRange::FoodBuyPrice);
+  Io.Field(S.FoodSellPrice, FieldRange::FoodSellPrice);
 }
 
 template <typename TIo, typename TState>
 void Other2Layout(TIo& Io, TState& S) {
-  Io.Value(S.PlotPrice);
-  Io.Value(S.Year);
-  Io.Value(S.Food);
-  Io.Value(S.PriceIndex);
-  Io.Value(S.ElectricitySupply);
-  Io.Value(S.WaterSupply);
+  Io.Field(S.PlotPrice, FieldRange::PlotPrice);
+  Io.Field(S.Year, FieldRange::Year);
+  Io.Field(S.Food, FieldRange::Food);
+  Io.Field(S.PriceIndex, FieldRange::PriceIndex);
+  Io.Field(S.ElectricitySupply, FieldRange::ElectricitySupply);
+  Io.Field(S.WaterSupply, FieldRange::WaterSupply);
 }
 
 }  // namespace
@@ -43,7 +44,12 @@ void SaveOther1File(const std::string& FileName, const TGameState& Source) {
 }
 
 void LoadOther1File(const std::string& FileName, TGameState& Target) {
-  ReadRecordFile(FileName, Other1Width, Other1Records, [&](TRecordReader& Io) { Other1Layout(Io, Target); });
+  ReadRecordFile(FileName, Other1Width, Other1Records, [&](TRecordReader& Io) {
+    Other1Layout(Io, Target);
+    if (Target.PlotCount < Target.CurrentPlot)  // the plot shown is one of those owned
+      Io.Refuse("PlotCount je " + IntToStr(Target.PlotCount) + ", menší než CurrentPlot " +
+                IntToStr(Target.CurrentPlot));
+  });
   WriteLog("Nahráno ostatní (1.část) ze souboru " + FileName);
 }
 
@@ -55,4 +61,12 @@ void SaveOther2File(const std::string& FileName, const TGameState& Source) {
 void LoadOther2File(const std::string& FileName, TGameState& Target) {
   ReadRecordFile(FileName, Other2Width, Other2Records, [&](TRecordReader& Io) { Other2Layout(Io, Target); });
   WriteLog("Nahráno ostatní (2.část) ze souboru " + FileName);
+}
+
+std::vector<const TFieldRange*> Other1FileFields() {
+  return ListFields([](TFieldLister& Io) { Other1Layout(Io, State); });
+}
+
+std::vector<const TFieldRange*> Other2FileFields() {
+  return ListFields([](TFieldLister& Io) { Other2Layout(Io, State); });
 }

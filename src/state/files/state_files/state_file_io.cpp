@@ -40,10 +40,10 @@ uint64_t TRecordReader::Next() {
   return Number;
 }
 
-void TRecordReader::CheckRange(int64_t Number, int64_t Low, int64_t High, const char* Field) const {
-  if (Number < Low || Number > High)
-    Refuse(std::string(Field) + " je " + IntToStr(Number) + ", povoleno " + IntToStr(Low) + ".." +
-           IntToStr(High));
+void TRecordReader::CheckRange(int64_t Number, const TFieldRange& Range) const {
+  if (Number < Range.Low || Number > Range.High)
+    Refuse(std::string(Range.Field) + " je " + IntToStr(Number) + ", povoleno " + IntToStr(Range.Low) + ".." +
+           IntToStr(Range.High));
 }
 
 void TRecordReader::ExpectEnd() const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "state/files/state_files/field_ranges.h"
 #include "state/indexed_array.h"
 
 // A state file that the game cannot have written: wrong size, too few lines, a value out of its
@@ -21,15 +22,11 @@ class TRecordWriter {
   TRecordWriter(const std::string& FileName, size_t Width);
 
   void Value(int64_t Number);
-  template <typename T, int Lo, int Hi>
-  void Values(const TIndexedArray<T, Lo, Hi>& Numbers) {
-    for (const T& Number : Numbers) Value(Number);
-  }
   // The range matters only when reading.
-  void Ranged(int64_t Number, int64_t, int64_t, const char*) { Value(Number); }
+  void Field(int64_t Number, const TFieldRange&) { Value(Number); }
   template <typename T, int Lo, int Hi>
-  void RangedValues(const TIndexedArray<T, Lo, Hi>& Numbers, int64_t, int64_t, const char*) {
-    Values(Numbers);
+  void Fields(const TIndexedArray<T, Lo, Hi>& Numbers, const TFieldRange&) {
+    for (const T& Number : Numbers) Value(Number);
   }
   // Flags of "world.sav": 1 for any value but 0, both ways.
   void NonZeroFlag(uint8_t Flag) { Value(Flag != 0 ? 1 : 0); }
@@ -59,22 +56,16 @@ class TRecordReader {
   // The next record as an unsigned number (records of up to 8 bytes).
   uint64_t Next();
 
+  // Every field is read against its range: a record is taken as the field's type would hold it
+  // (two's complement for signed records) and refused unless the range holds it.
   template <typename T>
-  void Value(T& Number) {
-    Number = static_cast<T>(Next());  // wraps to T's width: two's complement for signed records
+  void Field(T& Number, const TFieldRange& Range) {
+    Number = static_cast<T>(Next());
+    CheckRange(static_cast<int64_t>(Number), Range);
   }
   template <typename T, int Lo, int Hi>
-  void Values(TIndexedArray<T, Lo, Hi>& Numbers) {
-    for (T& Number : Numbers) Value(Number);
-  }
-  template <typename T>
-  void Ranged(T& Number, int64_t Low, int64_t High, const char* Field) {
-    Value(Number);
-    CheckRange(static_cast<int64_t>(Number), Low, High, Field);
-  }
-  template <typename T, int Lo, int Hi>
-  void RangedValues(TIndexedArray<T, Lo, Hi>& Numbers, int64_t Low, int64_t High, const char* Field) {
-    for (T& Number : Numbers) Ranged(Number, Low, High, Field);
+  void Fields(TIndexedArray<T, Lo, Hi>& Numbers, const TFieldRange& Range) {
+    for (T& Number : Numbers) Field(Number, Range);
   }
   void NonZeroFlag(uint8_t& Flag) { Flag = Next() != 0 ? 1 : 0; }
   void OneFlag(uint8_t& Flag) { Flag = Next() == 1 ? 1 : 0; }
@@ -83,7 +74,7 @@ class TRecordReader {
     for (uint8_t& Flag : Flags) OneFlag(Flag);
   }
 
-  void CheckRange(int64_t Number, int64_t Low, int64_t High, const char* Field) const;
+  void CheckRange(int64_t Number, const TFieldRange& Range) const;
   // Records left over after the layout are refused as well.
   void ExpectEnd() const;
   [[noreturn]] void Refuse(const std::string& Reason) const { RefuseStateFile(FileName_, Reason); }
@@ -94,6 +85,31 @@ class TRecordReader {
   std::vector<uint8_t> Bytes_;
   size_t Offset_ = 0;
 };
+
+// Walks a layout without a file, noting the range of each record in order (a flag has none).
+class TFieldLister {
+ public:
+  std::vector<const TFieldRange*> Records;
+
+  void Field(int64_t, const TFieldRange& Range) { Records.push_back(&Range); }
+  template <typename T, int Lo, int Hi>
+  void Fields(const TIndexedArray<T, Lo, Hi>& Numbers, const TFieldRange& Range) {
+    Records.insert(Records.end(), Numbers.Count, &Range);
+  }
+  void NonZeroFlag(uint8_t) { Records.push_back(nullptr); }
+  void OneFlag(uint8_t) { Records.push_back(nullptr); }
+  template <int Lo, int Hi>
+  void OneFlags(const TIndexedArray<uint8_t, Lo, Hi>& Flags) {
+    Records.insert(Records.end(), Flags.Count, nullptr);
+  }
+};
+
+template <typename TLayout>
+std::vector<const TFieldRange*> ListFields(TLayout&& Layout) {
+  TFieldLister Lister;
+  Layout(Lister);
+  return Lister.Records;
+}
 
 template <typename TLayout>
 void WriteRecordFile(const std::string& FileName, size_t Width, TLayout&& Layout) {

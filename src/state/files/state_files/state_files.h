@@ -5,6 +5,9 @@
 // A refused file may leave Target partly read: a load reads into a staging copy of the state.
 #include <array>
 #include <string>
+#include <vector>
+
+#include "state/files/state_files/field_ranges.h"
 
 #include "state/game_state.h"
 
@@ -52,5 +55,11 @@ struct TStateFile {
 inline constexpr int StateFileCount = 11;
 extern const std::array<TStateFile, StateFileCount> StateFiles;
 
-// The story publishes items 0..21; no other item number can stand in a saved list.
-inline constexpr uint16_t NewsItemCount = 22;
+// The range of each record of the files of fixed layout, in order; a flag's entry is null.
+std::vector<const TFieldRange*> AnimalsFileFields();
+std::vector<const TFieldRange*> FamilyFileFields();
+std::vector<const TFieldRange*> WorkersFileFields();
+std::vector<const TFieldRange*> WorldFileFields();
+std::vector<const TFieldRange*> MoneyFileFields();
+std::vector<const TFieldRange*> Other1FileFields();
+std::vector<const TFieldRange*> Other2FileFields();

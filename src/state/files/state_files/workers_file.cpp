@@ -11,10 +11,10 @@ constexpr size_t Records = 16;
 
 template <typename TIo, typename TState>
 void Layout(TIo& Io, TState& S) {
-  Io.Values(S.EmployeeCount);
-  Io.Values(S.FreeWorkUnits);
-  Io.Values(S.EmployeeWage);
-  Io.Values(S.EmployeeWageDemand);
+  Io.Fields(S.EmployeeCount, FieldRange::EmployeeCount);
+  Io.Fields(S.FreeWorkUnits, FieldRange::FreeWorkUnits);
+  Io.Fields(S.EmployeeWage, FieldRange::EmployeeWage);
+  Io.Fields(S.EmployeeWageDemand, FieldRange::EmployeeWageDemand);
 }
 
 }  // namespace
@@ -27,4 +27,8 @@ void SaveWorkersFile(const std::string& FileName, const TGameState& Source) {
 void LoadWorkersFile(const std::string& FileName, TGameState& Target) {
   ReadRecordFile(FileName, Width, Records, [&](TRecordReader& Io) { Layout(Io, Target); });
   WriteLog("Nahráni zaměstnanci ze souboru " + FileName);
+}
+
+std::vector<const TFieldRange*> WorkersFileFields() {
+  return ListFields([](TFieldLister& Io) { Layout(Io, State); });
 }

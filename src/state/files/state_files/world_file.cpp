@@ -11,16 +11,16 @@ constexpr size_t Records = 37;
 
 template <typename TIo, typename TState>
 void Layout(TIo& Io, TState& S) {
-  // Bytes 0..15 as they are (the stages are refused outside the story's range).
-  Io.Value(S.StoryFlag1);
-  Io.Ranged(S.RussiaStoryStage, 0, 3, "RussiaStoryStage");
-  Io.Value(S.EfsTaxRate);
-  Io.Value(S.GovTaxRate);
-  Io.Ranged(S.UsaStoryStage, 0, 5, "UsaStoryStage");
-  Io.Ranged(S.SanStoryStage, 0, 6, "SanStoryStage");
-  Io.Values(S.PartyPopularity);
-  Io.Value(S.KostejVisits);
-  Io.Ranged(S.EfsSubsidy, 0, 2, "EfsSubsidy");
+  // Bytes 0..15 as they are.
+  Io.Field(S.StoryFlag1, FieldRange::StoryFlag1);
+  Io.Field(S.RussiaStoryStage, FieldRange::RussiaStoryStage);
+  Io.Field(S.EfsTaxRate, FieldRange::EfsTaxRate);
+  Io.Field(S.GovTaxRate, FieldRange::GovTaxRate);
+  Io.Field(S.UsaStoryStage, FieldRange::UsaStoryStage);
+  Io.Field(S.SanStoryStage, FieldRange::SanStoryStage);
+  Io.Fields(S.PartyPopularity, FieldRange::PartyPopularity);
+  Io.Field(S.KostejVisits, FieldRange::KostejVisits);
+  Io.Field(S.EfsSubsidy, FieldRange::EfsSubsidy);
   // Bytes 16..36 are flags.
   for (auto& Flag : S.DatingPlaceOpen) Io.NonZeroFlag(Flag);
   Io.NonZeroFlag(S.StoryFlag11);
@@ -44,4 +44,8 @@ void SaveWorldFile(const std::string& FileName, const TGameState& Source) {
 void LoadWorldFile(const std::string& FileName, TGameState& Target) {
   ReadRecordFile(FileName, Width, Records, [&](TRecordReader& Io) { Layout(Io, Target); });
   WriteLog("Nahrán příběh ze souboru " + FileName);
+}
+
+std::vector<const TFieldRange*> WorldFileFields() {
+  return ListFields([](TFieldLister& Io) { Layout(Io, State); });
 }

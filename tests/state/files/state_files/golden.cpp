@@ -49,7 +49,7 @@ void MakeGoldenGame() {
   FillFrom(S.RabbitFemales, 81);
   FillFrom(S.RabbitMales, 86);
   S.CowYoungExpected = 91;
-  S.CowYoung = -2;
+  S.CowYoung = 92;
   S.GoatYoungExpected = 93;
   S.GoatYoung = 94;
   S.PigYoungExpected = 95;
@@ -78,11 +78,11 @@ void MakeGoldenGame() {
   S.ChildAge = {{18, 5, 15, 16, 17}};
   S.ChildBirthSeason = {{2, 4, 1, 3, 0}};
   S.PartnerPopularity = 10;
-  S.ChildPopularity = {{22, 23, 24, 25, 26}};
+  S.ChildPopularity = {{4, 7, 3, 6, 2}};
   S.ChildIsMale = {{1, 0, 1, 0, 1}};
   S.ChildMarried = {{0, 1, 0, 1, 0}};
-  S.ChildHelpLeft = {{3, 27, 28, 29, 30}};
-  S.ChildLivingStandard = {{5, 31, 32, 33, 34}};
+  S.ChildHelpLeft = {{3, 2, 2, 3, 2}};
+  S.ChildLivingStandard = {{5, 8, 9, 10, 7}};
   S.ChildName = {{"Václav", "Růžena", "", "", ""}};
   S.FatherInLawHelpLeft = 9;
   S.DogAge = 6;

@@ -72,6 +72,7 @@ const TDamage Damages[] = {
     {"BuildingTile0", "buildings.sav", SetByte(15, 0)},
     {"BuildingTile193", "buildings.sav", SetByte(25, 193)},
     {"BuildingPlot0", "buildings.sav", SetByte(16, 0)},
+    {"BuildingStability101", "buildings.sav", SetByte(11, 101)},
     {"NewsItem22", "news.sav", SetByte(4, 22)},
 };
 

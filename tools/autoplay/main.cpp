@@ -1,0 +1,24 @@
+// autoplay [games=1] [first seed=1] [inputs per quarter=6] [keep-alive]: plays the games and
+// prints the figures; a broken promise ends it with a message and a non-zero status.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "autoplay.h"
+
+int main(int Count, char** Arguments) {
+  TAutoplayOptions Options;
+  if (Count > 1) Options.Games = std::atoi(Arguments[1]);
+  if (Count > 2) Options.Seed = static_cast<uint32_t>(std::strtoul(Arguments[2], nullptr, 10));
+  if (Count > 3) Options.InputsPerQuarter = std::atoi(Arguments[3]);
+  if (Count > 4) Options.KeepHalfAlive = std::string(Arguments[4]) == "keep-alive";
+  const TAutoplayFigures Figures = TAutoplay(Options).Play();
+  std::printf("games %lld, quarters %lld, inputs %lld (queued in a turn %lld), saves and loads %lld, gifts placed %lld, "
+              "bankrupt or ended early %lld, to year 50 %lld\n",
+              static_cast<long long>(Figures.Games), static_cast<long long>(Figures.Quarters),
+              static_cast<long long>(Figures.Inputs), static_cast<long long>(Figures.QueuedInputs),
+              static_cast<long long>(Figures.SavesAndLoads),
+              static_cast<long long>(Figures.GiftsPlaced), static_cast<long long>(Figures.Bankruptcies),
+              static_cast<long long>(Figures.YearFifty));
+  return 0;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// A running game without a screen for the fuzzers and the autoplay: a program folder of its own,
+// a host that answers every box, the main window's controls, and the checks both tools make.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/scripted_host.h"
+#include "ui/main_window/form1.h"
+#include "ui/second_window/form2.h"
+
+// The scripted host with a hook in every message pump: where the keys and clicks a real player
+// queued behind a turn's boxes reach the program (a modal box itself lets none through, but its
+// loop keeps the timers running).
+class TPlayHost : public TScriptedHost {
+ public:
+  int MessageBox(const std::string& Text, const std::string& Caption, int Flags) override;
+  void ProcessMessages() override;
+  std::function<void()> DuringPump;
+
+ private:
+  bool Pumping_ = false;
+};
+
+class TGameHarness {
+ public:
+  TGameHarness();
+  ~TGameHarness();
+  TGameHarness(const TGameHarness&) = delete;
+  TGameHarness& operator=(const TGameHarness&) = delete;
+
+  // A new game with its five starting buildings placed and an empty "Save" beside its working
+  // map; the log and the host's records are emptied.
+  void StartNewGame();
+
+  // Relative path -> content of every file under "Save"; folders map to "/".
+  std::map<std::string, std::string> SavedEntries() const;
+  // Every saved variable of State as the state files hold it, then the terrain shown and the
+  // unsaved variables a load must keep: equal digests, equal games.
+  std::string StateDigest() const;
+  // Makes a folder, or writes a file, under the program folder ("/" between parts).
+  void MakeFolder(const std::string& RealPath) const;
+  void WriteFile(const std::string& RealPath, const std::string& Content) const;
+
+  TPlayHost Host;
+  TForm1 Window;
+  TForm2 Second;
+
+ private:
+  std::string Folder_;
+  std::string Previous_;
+};
+
+// Ends the program with What and the last lines of the game's log on stderr: a broken promise.
+[[noreturn]] void Broken(const std::string& What);
