@@ -5,6 +5,7 @@
 #include "state/game_state.h"
 #include "state/log.h"
 #include "state/land/map_file.h"
+#include "turn/frame/guard.h"
 #include "ui/about_box/about_box.h"
 #include "ui/main_window/form1.h"
 #include "ui/screen.h"
@@ -40,6 +41,10 @@ void TForm1::EndRunningGame() {
 // The keys reach the actions on every screen; the game's own actions act only in a game.
 bool TForm1::GameScreenShown() const { return TabControl1.Visible(); }
 
+// A running turn's boxes and message pumps let keys and clicks through; the game is left only
+// between turns, never with a turn half done over a released building list.
+bool TForm1::GameMayBeLeft() const { return GameScreenShown() && !TurnIsRunning(); }
+
 void TForm1::A2Execute(TObject*) {
   if (!GameScreenShown()) return;
   SwitchToPlot(static_cast<uint8_t>(State.CurrentPlot == State.PlotCount ? 1 : State.CurrentPlot + 1));
@@ -49,7 +54,7 @@ void TForm1::A2Execute(TObject*) {
 }
 
 void TForm1::A5Execute(TObject*) {
-  if (!GameScreenShown() || !ConfirmEndOfGame()) return;
+  if (!GameMayBeLeft() || !ConfirmEndOfGame()) return;
   ShowTimePlayed();
   HideGameScreen();
   StopMediaPlayer();
@@ -59,7 +64,7 @@ void TForm1::A5Execute(TObject*) {
 }
 
 void TForm1::A6Execute(TObject*) {
-  if (!GameScreenShown() || !ConfirmEndOfGame()) return;
+  if (!GameMayBeLeft() || !ConfirmEndOfGame()) return;
   EndRunningGame();
   WriteLogBetweenEmptyLines("UKONČENA APLIKACE POMOCÍ TLAČÍTKA V HLAVNÍM MENU");
   Application->Terminate();
@@ -67,7 +72,7 @@ void TForm1::A6Execute(TObject*) {
 
 void TForm1::FormCloseQuery(TObject*, bool& CanClose) {
   if (!GameScreenShown()) return;
-  if (!ConfirmEndOfGame()) {
+  if (TurnIsRunning() || !ConfirmEndOfGame()) {
     CanClose = false;
     return;
   }

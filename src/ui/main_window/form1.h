@@ -363,6 +363,7 @@ class TForm1 : public TForm {
 
   // The side panel is up: a game runs.
   bool GameScreenShown() const;
+  bool GameMayBeLeft() const;  // the game screen, and no turn running
   // Leaving a running game: the question, then the time-played box.
   bool ConfirmEndOfGame();
   void EndRunningGame();
