@@ -92,6 +92,10 @@ void TAutoplay::UseMapPopup() {
   TDXDraw& View = Harness_.Window.DXDraw1;
   const int X = static_cast<int>(Draw(ViewWidth)), Y = static_cast<int>(Draw(ViewHeight));
   View.UserMouseMove(X, Y);
+  // The menu's items can be clicked only while it is open: not when it is detached or switched
+  // off (a placement prompt, the girl search, the menu screen).
+  const TPopupMenu* Menu = View.PopupMenu();
+  if (!View.AcceptsInput() || !Menu || !Menu->AutoPopup()) return;
   View.UserContextMenu(X, Y);
   std::vector<TMenuItem*> Items;
   CollectItems(Harness_.Window.PopupMenu1.Items(), Items);
