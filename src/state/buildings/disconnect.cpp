@@ -1,5 +1,6 @@
 #include "state/buildings/disconnect.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -20,8 +21,12 @@ TUtilityNeeds NeedsOf(const TBuilding& Building) {
 void DisconnectSupply(uint8_t& Needed, uint8_t Units, uint8_t StationKind, int32_t& Supply,
                       const std::string& Log) {
   if (Units > 0) {
-    const uint16_t NoRoom = IncreaseFreeCapacity(StationKind, Units, -1);
-    if (NoRoom > 0) Supply -= NoRoom;
+    // Only what the building holds goes back: a part still missing was never taken, and giving
+    // it back would leave the stations and the bought supply with units nobody has.
+    const uint8_t Held = Needed < Units ? static_cast<uint8_t>(Units - Needed) : uint8_t{0};
+    const uint16_t NoRoom = Held > 0 ? IncreaseFreeCapacity(StationKind, Held, -1) : uint16_t{0};
+    // What no station takes back is bought no more; the bought supply never goes below 0.
+    if (NoRoom > 0) Supply = std::max<int32_t>(0, Supply - NoRoom);
     Needed = Units;
   }
   WriteLog(Log);

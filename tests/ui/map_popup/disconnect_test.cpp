@@ -30,6 +30,8 @@ struct TSupplyCase {
   uint16_t StationFreeAfter;
   int32_t SupplyAfter;
   uint8_t NeededAfter;
+  uint8_t NeededBefore = 0;  // a part still missing, never taken from the stations
+  int32_t SupplyBefore = 20;
 };
 const TSupplyCase SupplyCases[] = {
     {"small barn, the station takes its unit back", bkCowBarn, 5, 6, 20, 1},
@@ -37,6 +39,8 @@ const TSupplyCase SupplyCases[] = {
     {"large barn, only 3 units in use at the station", bkLargeCowBarn, 7, 10, 13, 10},
     {"large dormitory needs twenty", bkLargeDormitory, 0, 10, 10, 20},
     {"a station needs none", bkPowerStation, 5, 5, 20, 0},
+    {"large barn with 4 units still missing: only its 6 are bought no more", bkLargeCowBarn, 10, 10, 14, 10, 4},
+    {"small barn, the station full and nothing bought: the supply stays 0", bkCowBarn, 10, 10, 0, 1, 0, 0},
 };
 
 TEST_F(DisconnectTest, TheUnitsGoBackToTheStationsAndWhatDoesNotFitIsBoughtNoMore) {
@@ -58,6 +62,8 @@ TEST_F(DisconnectTest, TheUnitsGoBackToTheStationsAndWhatDoesNotFitIsBoughtNoMor
       SetUp();
       const int32_t Station = AppendWorking(Utility.StationKind, StationTile, Case.StationFree);
       const int32_t Building = AppendWorking(Case.Kind, Tile, 0);
+      At(Building).*Utility.Needed = Case.NeededBefore;
+      State.*Utility.Supply = Case.SupplyBefore;
       State.SelectedBuilding = Building;
       NewLogTexts();
 
