@@ -21,7 +21,12 @@ TEST_F(QtFormTest, HiddenControlsGetTheirWidgetsWhenFirstShownInTheirPlace) {
   Form.Label1.SetBounds(10, 10, 80, 20);
   Form.Button1.SetBounds(10, 10, 80, 20);  // over the label, as made after it
   QWidget* Shown = Window().Window();
-  for (const TQtFramedBox* Other : Shown->findChildren<TQtFramedBox*>()) EXPECT_NE(Other->Caption(), QString("Skupina"));
+  // The framed box has no meta-object of its own: find it among the widgets by its C++ type.
+  for (const QWidget* Other : Shown->findChildren<QWidget*>()) {
+    if (const auto* Box = dynamic_cast<const TQtFramedBox*>(Other)) {
+      EXPECT_NE(Box->Caption(), QString("Skupina"));
+    }
+  }
   for (const QLabel* Other : Shown->findChildren<QLabel*>()) EXPECT_NE(Other->text(), QString("Rok"));
 
   Form.Label1.SetCaption("Rok 12");  // while it has no widget
