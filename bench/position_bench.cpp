@@ -25,6 +25,7 @@ void MakeTenPlotGame(const TTempProgramDir& Dir) {
   State.CurrentPlot = 7;
   State.Season = ssSummer;
   State.Year = 20;
+  State.PriceIndex = 190;
   State.PlayerName = "Jiří";
   State.CompanyName = "Statek";
   State.Buildings.Create();
