@@ -21,7 +21,8 @@ namespace {
 constexpr int LastYear = 50;
 constexpr int TilePixels = 32;
 constexpr int ViewWidth = MapColumns * TilePixels, ViewHeight = MapRows * TilePixels;
-constexpr int64_t LowMoney = 2000000;
+// Enough for any quarter of a kept game: wages, upkeep, fines and the worst nightmare of a rich farm.
+constexpr int64_t LowMoney = 100000000000;
 
 bool OnSidePanel(const TControl* Control, const TControl& Panel) {
   for (const TControl* Up = Control; Up; Up = Up->Parent())
@@ -182,8 +183,11 @@ void TAutoplay::PlayGame(uint32_t Seed, bool KeepAlive) {
   RandSeed = Seed;
   ++Figures_.Games;
   bool GiftsBooked = false;
-  while (GameIsRunning()) {
-    if (KeepAlive && State.Money < LowMoney) AddMoney(mkOther, 10 * LowMoney);
+  while (GameIsRunning() && State.Year <= Options_.LastYearPlayed) {
+    if (KeepAlive && State.Money < LowMoney) AddMoney(mkOther, LowMoney);
+    // Nobody at the lowest levels of popularity, where the village and the parties end games.
+    if (KeepAlive)
+      for (uint8_t& Popularity : State.PartyPopularity) Popularity = std::max<uint8_t>(Popularity, 5);
     if (KeepAlive && !GiftsBooked) {
       PlaceGifts();
       GiftsBooked = true;

@@ -15,6 +15,8 @@ struct TAutoplayOptions {
   // Every second game is kept alive to year 50: money is booked in whenever it runs low, and
   // each of the gift commands (29..76) is armed and clicked until it is placed.
   bool KeepHalfAlive = false;
+  // A game is left after this year (a short run in the test suite stops early).
+  int LastYearPlayed = 50;
 };
 
 struct TAutoplayFigures {

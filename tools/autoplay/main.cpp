@@ -1,4 +1,4 @@
-// autoplay [games=1] [first seed=1] [inputs per quarter=6] [keep-alive]: plays the games and
+// autoplay [games=1] [first seed=1] [inputs per quarter=6] [keep-alive] [last year=50]: plays the games and
 // prints the figures; a broken promise ends it with a message and a non-zero status.
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +12,7 @@ int main(int Count, char** Arguments) {
   if (Count > 2) Options.Seed = static_cast<uint32_t>(std::strtoul(Arguments[2], nullptr, 10));
   if (Count > 3) Options.InputsPerQuarter = std::atoi(Arguments[3]);
   if (Count > 4) Options.KeepHalfAlive = std::string(Arguments[4]) == "keep-alive";
+  if (Count > 5) Options.LastYearPlayed = std::atoi(Arguments[5]);
   const TAutoplayFigures Figures = TAutoplay(Options).Play();
   std::printf("games %lld, quarters %lld, inputs %lld (queued in a turn %lld), saves and loads %lld, gifts placed %lld, "
               "bankrupt or ended early %lld, to year 50 %lld\n",
