@@ -4,6 +4,7 @@
 #include <string>
 
 #include "state/buildings/building_state.h"
+#include "state/buildings/connections.h"
 #include "state/buildings/staff_category.h"
 #include "ui/main_window/form1.h"
 #include "ui/second_window/form2.h"
@@ -32,7 +33,7 @@ void TWindowScreen::SetSaveProgress(int Position) {
 }
 
 // With the window the menu's own "Vše" runs, its parts shown whatever the menu last showed: staff
-// only for a kind that employs someone.
+// only for a kind that employs someone, and while the free staff covers it.
 void TWindowScreen::ConnectSelectedBuildingToAll() {
   const TBuilding* Building = SelectedBuildingRecord();
   if (!Form1 || !Building) {
@@ -41,6 +42,6 @@ void TWindowScreen::ConnectSelectedBuildingToAll() {
   }
   Form1->PMP2E.SetVisible(true);
   Form1->PMP2O.SetVisible(true);
-  Form1->PMP2Z.SetVisible(GetStaffCategory(Building->Kind) != 0);
+  Form1->PMP2Z.SetVisible(GiftStaffCanBeConnected(*Building));
   Form1->PMP2VClick(nullptr);
 }

@@ -44,13 +44,18 @@ void ConnectStaff(TBuilding& Building) {
   WriteLog("Zaměstnanci přiřazeni");
 }
 
+bool GiftStaffCanBeConnected(const TBuilding& Building) {
+  const uint8_t Category = GetStaffCategory(Building.Kind);
+  return Category != 0 && State.FreeWorkUnits[Category - 1] >= Building.StaffNeeded;
+}
+
 // The gift of a stocked building connects it as the menu's "Vše" does: electricity and water
-// always, staff only for a kind that employs someone (a dormitory has no staff to connect). A
-// screen runs the menu's own handler instead.
+// always, staff only for a kind that employs someone (a dormitory has no staff to connect) and
+// while the free staff covers it. A screen runs the menu's own handler instead.
 void TScreenDoor::ConnectSelectedBuildingToAll() {
   TBuilding* Building = SelectedBuildingRecord();
   if (!Building) return;
-  const bool HasStaff = GetStaffCategory(Building->Kind) != 0;
+  const bool HasStaff = GiftStaffCanBeConnected(*Building);
   ConnectElectricity(*Building);
   ConnectWater(*Building);
   if (HasStaff) ConnectStaff(*Building);

@@ -9,3 +9,6 @@ void ConnectWater(TBuilding& Building);
 // The staff comes from the free work units of the building's staff category; a kind that
 // employs nobody raises the internal error and changes nothing.
 void ConnectStaff(TBuilding& Building);
+// A placed gift takes staff only where its category has the free units it needs: the turn that
+// granted it may have used them up since, and staff never goes below none.
+bool GiftStaffCanBeConnected(const TBuilding& Building);

@@ -359,6 +359,7 @@ TEST_F(GiftTest, EveryGiftCommandPlacesItsBuilding) {
       SetUp();
       if (!WithWindow) Form1 = nullptr;
       State.Religion = rlCatholic;  // temples only for a religion that has them
+      State.FreeWorkUnits.Fill(50);  // free staff of every category for the connect
       const uint8_t Tile = IsLargeKind(Kind) ? 85 : 100;
       if (Kind % LargeKindOffset == bkWaterworks) {
         for (int Offset : {-17, -16, -15, -1, 0, 1, 15, 16, 17}) State.TerrainMap[Tile + Offset] = WaterCode;
@@ -382,6 +383,38 @@ TEST_F(GiftTest, EveryGiftCommandPlacesItsBuilding) {
         EXPECT_EQ(Gift.StaffNeeded, 0);
       }
       EXPECT_TRUE(ScriptedHost.Boxes.empty());
+      Form1 = &Window;
+    }
+  }
+}
+
+// The turn that granted a stocked gift may have used up the free staff before the click: the
+// gift then stands with its staff unconnected instead of driving the free units below 0.
+TEST_F(GiftTest, AStockedGiftTakesStaffOnlyWhileTheFreeStaffCoversIt) {
+  struct TCase {
+    uint8_t Command;
+    int32_t FreeUnits;
+    uint8_t StaffNeededAfter;
+    int32_t FreeUnitsAfter;
+  };
+  // A large hen house needs 5 worker units, a small one 1.
+  const TCase Cases[] = {{69, 4, 5, 4}, {69, 5, 0, 0}, {57, 0, 1, 0}, {57, 1, 0, 0}};
+  for (const bool WithWindow : {true, false}) {
+    for (const TCase& Case : Cases) {
+      SCOPED_TRACE(testing::Message() << "command " << int(Case.Command) << ", free units " << Case.FreeUnits
+                                      << (WithWindow ? "" : ", no window"));
+      SetUp();
+      if (!WithWindow) Form1 = nullptr;
+      State.FreeWorkUnits[ekWorker] = Case.FreeUnits;
+      Grant(Case.Command);
+
+      ApplyMapCommand(IsLargeKind(Case.Command - mcFirstFreeStocked) ? 85 : 100);
+
+      ASSERT_EQ(State.Buildings.Count(), 6);
+      EXPECT_EQ(State.Buildings.Last().StaffNeeded, Case.StaffNeededAfter);
+      EXPECT_EQ(State.FreeWorkUnits[ekWorker], Case.FreeUnitsAfter);
+      EXPECT_EQ(State.Buildings.Last().ElectricityNeeded, 0);
+      EXPECT_EQ(State.MapCommand, mcNone);
       Form1 = &Window;
     }
   }
