@@ -11,6 +11,7 @@
 #include "state/log.h"
 #include "state/land/map_command.h"
 #include "ui/main_window/form1.h"
+#include "ui/main_window/prompt_locks.h"
 #include "ui/side_panel/animals/rules.h"
 #include "ui/side_panel/supply.h"
 
@@ -34,8 +35,10 @@ bool ChosenSizeAffordable(TForm1& Form, uint8_t Kind) {
 }
 
 // While the build tool is down and usable, the next map click builds the chosen kind and size.
+// A gift waiting for its click keeps its command: re-armed, its prompt could be neither placed
+// nor cancelled, and the next quarter would never come.
 void ArmBuildTool(TForm1& Form, uint8_t SmallCode, uint8_t LargeCode) {
-  if (Form.SpeedButton15.Down() && Form.SpeedButton15.Enabled())
+  if (Form.SpeedButton15.Down() && Form.SpeedButton15.Enabled() && !GiftPlacementPending())
     State.MapCommand = Form.SpeedButton16.Down() ? LargeCode : SmallCode;
 }
 

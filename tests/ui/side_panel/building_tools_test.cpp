@@ -5,6 +5,7 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/land/map_command.h"
+#include "state/screen_door.h"
 #include "side_panel/side_panel_fixture.h"
 #include "ui/screen.h"
 
@@ -60,6 +61,27 @@ TEST_F(BuildingToolsTest, TheBuildToolArmsTheChosenBuildingInTheChosenSize) {
   EXPECT_EQ(State.MapCommand, mcFirstSmallBuild + akGoose);
   Form->SpeedButton16.Click();
   EXPECT_EQ(State.MapCommand, mcFirstLargeBuild + akGoose);
+}
+
+// A gift granted while the build tool is down: the turn's closing rebuild must leave the gift's
+// command armed, so that its prompt can still be cancelled and the game go on.
+TEST_F(BuildingToolsTest, AGiftWaitingForItsClickKeepsItsCommandThroughARebuild) {
+  for (const int Tab : {0, 1}) {
+    SCOPED_TRACE(Tab);
+    Rebuild(Tab);
+    Form->SpeedButton15.Click();
+    ASSERT_NE(State.MapCommand, mcNone);
+    const uint8_t Gift = mcFirstFreeStocked + bkLargeGoatBarn;
+    State.MapCommand = Gift;
+    BeginFreeBuildingPlacement();
+
+    RefreshScreen();
+    EXPECT_EQ(State.MapCommand, Gift);
+
+    Form->LabelHint.Click();
+    EXPECT_EQ(State.MapCommand, mcNone);
+    EXPECT_TRUE(Form->A1.Enabled());
+  }
 }
 
 TEST_F(BuildingToolsTest, TheNextMapClickBuildsAndTheBuildingsTabArmsTheNextOne) {
