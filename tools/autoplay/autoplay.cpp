@@ -2,17 +2,22 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "game_invariants.h"
+#include "platform/draw/timer.h"
 #include "platform/host.h"
 #include "platform/rtl.h"
 #include "state/economy/money.h"
 #include "state/files/position.h"
 #include "state/game_state.h"
 #include "state/internal_error.h"
+#include "state/screen_door.h"
 #include "state/kinds.h"
 #include "state/land/map_command.h"
+#include "state/land/map_file.h"
+#include "state/land/plot_purchase.h"
 #include "state/land/terrain.h"
 #include "turn/frame/guard.h"
 
@@ -23,6 +28,10 @@ constexpr int TilePixels = 32;
 constexpr int ViewWidth = MapColumns * TilePixels, ViewHeight = MapRows * TilePixels;
 // Enough for any quarter of a kept game: wages, upkeep, fines and the worst nightmare of a rich farm.
 constexpr int64_t LowMoney = 100000000000;
+// Rounds of input and F4 after which a game that has not moved on counts as stuck.
+constexpr int StuckRounds = 300;
+const char* const BackupName = "Záloha";
+constexpr int GiftCommandCount = mcLastFreeStocked - mcFirstFreeEmpty + 1;
 
 bool OnSidePanel(const TControl* Control, const TControl& Panel) {
   for (const TControl* Up = Control; Up; Up = Up->Parent())
@@ -52,8 +61,12 @@ uint32_t TAutoplay::Draw(uint32_t Below) {
 
 void TAutoplay::Check(const std::string& After) {
   if (!GameIsRunning()) return;
-  if (const auto Promise = BrokenInvariant())
-    Broken("game seed " + std::to_string(GameSeed_) + ", after " + After + ": " + *Promise);
+  std::optional<std::string> Promise = BrokenInvariant();
+  // A gift's prompt with no gift armed could never be placed nor cancelled.
+  if (!Promise && Harness_.Window.LabelHint.Visible() && State.InitialBuildingsLeft == 0 &&
+      (State.MapCommand < mcFirstFreeEmpty || State.MapCommand > mcLastFreeStocked))
+    Promise = "the gift's prompt stands with map command " + std::to_string(State.MapCommand);
+  if (Promise) Broken("game seed " + std::to_string(GameSeed_) + ", after " + After + ": " + *Promise);
 }
 
 void TAutoplay::ClickSidePanel() {
@@ -68,6 +81,7 @@ void TAutoplay::ClickSidePanel() {
       if (OnSidePanel(Control, Tabs) && Control->AcceptsInput()) Controls.push_back(Control);
   if (Controls.empty()) return;
   TControl* Chosen = Controls[Draw(static_cast<uint32_t>(Controls.size()))];
+  Doing_ += ", " + Chosen->Name() + " on tab " + std::to_string(Tabs.TabIndex());
   if (auto* Spin = dynamic_cast<TSpinEdit*>(Chosen)) {
     const int64_t Span = int64_t{Spin->MaxValue()} - Spin->MinValue() + 1;
     const int64_t Value = Draw(2) == 0 ? Draw(1000) : Draw(static_cast<uint32_t>(std::min<int64_t>(Span, 1u << 31)));
@@ -84,8 +98,10 @@ void TAutoplay::ClickSidePanel() {
 }
 
 void TAutoplay::ClickMap() {
-  // Now and then a command of its own, as the tools and the events arm them.
-  if (Draw(3) == 0) State.MapCommand = static_cast<uint8_t>(Draw(mcFirstFreeEmpty));
+  // Now and then a terrain or build command, as the side panel's tools arm them: only while the
+  // tools can be reached (a gift's prompt keeps its own command).
+  if (Draw(3) == 0 && Harness_.Window.TabControl1.Enabled())
+    State.MapCommand = static_cast<uint8_t>(Draw(mcFirstFreeEmpty));
   Harness_.Window.DXDraw1.UserClickAt(static_cast<int>(Draw(ViewWidth)), static_cast<int>(Draw(ViewHeight)));
 }
 
@@ -114,8 +130,43 @@ void TAutoplay::SaveAndLoad() {
   ++Figures_.SavesAndLoads;
 }
 
-// The gifts, the large ones first while the plot still has room for their blocks: each is armed
-// and every tile is clicked in a random order until it stands.
+void TAutoplay::ClickTile(int Tile) {
+  Harness_.Window.DXDraw1.UserClickAt((Tile - 1) % MapColumns * TilePixels + TilePixels / 2,
+                                      (Tile - 1) / MapColumns * TilePixels + TilePixels / 2);
+  ++Figures_.Inputs;
+  Check(Doing_);
+}
+
+// Every tile of the plot on screen is clicked in a random order until the armed gift stands.
+bool TAutoplay::PlaceGiftOnShownPlot(uint8_t Command) {
+  std::vector<int> Tiles(TileCount);
+  for (int Tile = 1; Tile <= TileCount; ++Tile) Tiles[Tile - 1] = Tile;
+  for (size_t i = Tiles.size(); i > 1; --i) std::swap(Tiles[i - 1], Tiles[Draw(static_cast<uint32_t>(i))]);
+  const int32_t BuildingsBefore = State.Buildings.Count();
+  State.MapCommand = Command;
+  for (const int Tile : Tiles) {
+    if (State.MapCommand != Command || !GameIsRunning()) break;
+    ClickTile(Tile);
+  }
+  const bool Placed = GameIsRunning() && State.Buildings.Count() > BuildingsBefore;
+  State.MapCommand = mcNone;
+  return Placed;
+}
+
+// A new all-grass plot on screen, with a pond of five by five tiles for a waterworks.
+void TAutoplay::ShowNewPlot(bool WithPond) {
+  AddPlotFromTemplate(TMapBytes{});
+  SwitchToPlot(State.PlotCount);
+  RefreshScreen();
+  if (!WithPond) return;
+  State.MapCommand = mcIrrigate;
+  for (int Row = 2; Row <= 6; ++Row)
+    for (int Column = 2; Column <= 6; ++Column) ClickTile((Row - 1) * MapColumns + Column);
+  State.MapCommand = mcNone;
+}
+
+// The gifts, the large ones first while a plot still has room for their blocks: each is armed
+// and placed on the plot on screen, or else on a new plot bought for it.
 void TAutoplay::PlaceGifts() {
   std::vector<uint8_t> Commands;
   for (const uint8_t First : {uint8_t{bkLargeCowBarn}, uint8_t{bkCowBarn}})
@@ -123,21 +174,14 @@ void TAutoplay::PlaceGifts() {
       for (const uint8_t Base : {mcFirstFreeEmpty, mcFirstFreeStocked}) Commands.push_back(Base + Kind);
   for (const uint8_t Command : Commands) {
     if (!GameIsRunning()) return;
-    std::vector<int> Tiles(TileCount);
-    for (int Tile = 1; Tile <= TileCount; ++Tile) Tiles[Tile - 1] = Tile;
-    for (size_t i = Tiles.size(); i > 1; --i) std::swap(Tiles[i - 1], Tiles[Draw(static_cast<uint32_t>(i))]);
-    const int32_t BuildingsBefore = State.Buildings.Count();
-    State.MapCommand = Command;
     Doing_ = "placing gift command " + std::to_string(Command);
-    for (const int Tile : Tiles) {
-      if (State.MapCommand != Command || !GameIsRunning()) break;
-      Harness_.Window.DXDraw1.UserClickAt((Tile - 1) % MapColumns * TilePixels + TilePixels / 2,
-                                          (Tile - 1) / MapColumns * TilePixels + TilePixels / 2);
-      ++Figures_.Inputs;
-      Check(Doing_);
+    const uint8_t Kind = Command - (Command >= mcFirstFreeStocked ? mcFirstFreeStocked : mcFirstFreeEmpty);
+    bool Placed = PlaceGiftOnShownPlot(Command);
+    if (!Placed && GameIsRunning() && State.PlotCount < MaxPlotCount) {
+      ShowNewPlot(Kind == bkWaterworks || Kind == bkLargeWaterworks);
+      Placed = PlaceGiftOnShownPlot(Command);
     }
-    if (GameIsRunning() && State.Buildings.Count() > BuildingsBefore) ++Figures_.GiftsPlaced;
-    State.MapCommand = mcNone;
+    if (Placed) ++Figures_.GiftsPlaced;
   }
 }
 
@@ -145,23 +189,30 @@ void TAutoplay::PlaceGifts() {
 void TAutoplay::QueuedInput() {
   // "Do menu" (F6) and "Konec" (F7) end a game that is to be kept alive only in the others.
   static constexpr TShortCut Keys[] = {VK_F2, VK_F4, VK_F5, VK_F6, VK_F7};
+  const std::string Doing = Doing_;
   switch (Draw(4)) {
     case 0: Harness_.Window.KeyDown(Keys[Draw(KeepAlive_ ? 3 : 5)]); break;
     case 1: Harness_.Window.DXDraw1.UserClickAt(static_cast<int>(Draw(ViewWidth)), static_cast<int>(Draw(ViewHeight))); break;
     case 2: ClickSidePanel(); break;
     default: return;  // nothing was queued
   }
+  Doing_ = Doing;
   ++Figures_.QueuedInputs;
 }
 
 void TAutoplay::PlayQuarter() { Harness_.Window.A1.Execute(); }
+
+// The hint of a gift placement cancels it: the way on when the gift finds no room.
+void TAutoplay::ClickHint() {
+  if (Harness_.Window.LabelHint.Visible()) Harness_.Window.LabelHint.Click();
+}
 
 void TAutoplay::RandomInput() {
   for (int Answer = 0; Answer < 4; ++Answer) {
     static constexpr int Answers[] = {IDYES, IDNO, IDOK, IDCANCEL};
     Harness_.Host.QueueAnswer(Answers[Draw(4)]);
   }
-  const uint32_t Kind = Draw(12);
+  const uint32_t Kind = Draw(13);
   Doing_ = "random input of kind " + std::to_string(Kind);
   switch (Kind) {
     case 0: case 1: case 2: case 3: ClickSidePanel(); break;
@@ -169,44 +220,97 @@ void TAutoplay::RandomInput() {
     case 6: case 7: UseMapPopup(); break;
     case 8: Harness_.Window.A2.Execute(); break;  // the next plot
     case 9: if (Draw(8) == 0) SaveAndLoad(); break;
+    case 10: ClickHint(); break;
     default: PlayQuarter(); break;  // F4 pressed between the inputs
   }
   ++Figures_.Inputs;
+}
+
+// Each year of a kept game is saved, so that one an event ends can go on as a player would.
+void TAutoplay::SaveBackup() {
+  if (!SaveGameToSlot(BackupName)) Broken("game seed " + std::to_string(GameSeed_) + ": the backup could not be saved");
+  HasBackup_ = true;
+}
+
+// The game-over screen clicked away, the backup chosen in the menu's list of positions and
+// started with a click on the view.
+bool TAutoplay::Revive() {
+  if (!HasBackup_) return false;
+  TForm1& Window = Harness_.Window;
+  Doing_ = "reviving from the backup";
+  Window.DXDraw1.UserClickAt(10, 10);
+  // The menu comes up with the timer's next ticks.
+  for (int Tick = 0; Tick < 100 && !Window.BitBtn2.AcceptsInput(); ++Tick) RunDueTimers();
+  Window.BitBtn2.Click();
+  const int Backup = Window.ListBox2.Items().IndexOf(BackupName);
+  if (Backup < 0) Broken("game seed " + std::to_string(GameSeed_) + ": the backup is not in the menu");
+  Window.ListBox2.UserSelect(Backup);
+  Window.DXDraw1.UserClickAt(10, 10);
+  if (!GameIsRunning()) Broken("game seed " + std::to_string(GameSeed_) + ": the backup did not start");
+  ++Figures_.Revivals;
+  Check(Doing_);
+  return true;
+}
+
+int QuarterNumber() { return State.Year * 4 + State.Season; }
+
+// What keeps a kept game going: money for any quarter, the parties above their lowest levels
+// (where the village and the parties end games), and every gift placed once.
+void TAutoplay::KeepGameAlive() {
+  if (State.Money < LowMoney) AddMoney(mkOther, LowMoney);
+  for (uint8_t& Popularity : State.PartyPopularity) Popularity = std::max<uint8_t>(Popularity, 5);
+  if (GiftsBooked_) return;
+  PlaceGifts();
+  GiftsBooked_ = true;
+  if (GameIsRunning()) SaveBackup();
+}
+
+// The inputs between two quarters, then F4. A game that no input moves on is stuck: a player
+// could never reach the next quarter.
+void TAutoplay::PlayRound() {
+  const int QuarterBefore = QuarterNumber();
+  for (int Input = 0; Input < Options_.InputsPerQuarter && GameIsRunning(); ++Input) {
+    RandomInput();
+    Check(Doing_);
+  }
+  if (GameIsRunning()) {
+    Doing_ = "the quarter turn";
+    PlayQuarter();
+    Check(Doing_);
+    if (KeepAlive_ && GameIsRunning() && State.Season == ssSpring) SaveBackup();
+  }
+  Figures_.Quarters += std::max(0, QuarterNumber() - QuarterBefore);
+  RoundsWithoutQuarter_ = QuarterNumber() == QuarterBefore ? RoundsWithoutQuarter_ + 1 : 0;
+  if (RoundsWithoutQuarter_ == StuckRounds)
+    Broken("game seed " + std::to_string(GameSeed_) + ": no quarter has passed in " + std::to_string(StuckRounds) +
+           " rounds of input (screen stage " + std::to_string(State.ScreenStage) + ", map command " +
+           std::to_string(State.MapCommand) + ", F4 " + (Harness_.Window.A1.Enabled() ? "on" : "off") +
+           ", the hint " + (Harness_.Window.LabelHint.Visible() ? "shown" : "hidden") + ")");
 }
 
 void TAutoplay::PlayGame(uint32_t Seed, bool KeepAlive) {
   GameSeed_ = Seed;
   RandomState_ = Seed;
   KeepAlive_ = KeepAlive;
+  GiftsBooked_ = HasBackup_ = false;
+  RoundsWithoutQuarter_ = 0;
   Harness_.StartNewGame();
   Harness_.Host.DuringPump = [this] { QueuedInput(); };
   RandSeed = Seed;
   ++Figures_.Games;
-  bool GiftsBooked = false;
-  while (GameIsRunning() && State.Year <= Options_.LastYearPlayed) {
-    if (KeepAlive && State.Money < LowMoney) AddMoney(mkOther, LowMoney);
-    // Nobody at the lowest levels of popularity, where the village and the parties end games.
-    if (KeepAlive)
-      for (uint8_t& Popularity : State.PartyPopularity) Popularity = std::max<uint8_t>(Popularity, 5);
-    if (KeepAlive && !GiftsBooked) {
-      PlaceGifts();
-      GiftsBooked = true;
-    }
-    for (int Input = 0; Input < Options_.InputsPerQuarter && GameIsRunning(); ++Input) {
-      RandomInput();
-      Check("a random input");
-    }
-    if (!GameIsRunning()) break;
-    Doing_ = "the quarter turn";
-    PlayQuarter();
-    Check("a quarter");
+  const int64_t GiftsBefore = Figures_.GiftsPlaced;
+  while (State.Year <= Options_.LastYearPlayed) {
+    if (!GameIsRunning() && !(KeepAlive && State.Year < LastYear && Revive())) break;
+    if (KeepAlive) KeepGameAlive();
+    PlayRound();
   }
-  // Turns start from F4 inside boxes too: the calendar tells how many quarters were played.
-  Figures_.Quarters += (State.Year - 1) * 4 + (State.Season - 1);
   if (State.Year >= LastYear)
     ++Figures_.YearFifty;
   else
     ++Figures_.Bankruptcies;
+  if (KeepAlive && (State.Year < Options_.LastYearPlayed || GiftsBefore + GiftCommandCount != Figures_.GiftsPlaced))
+    Broken("kept game seed " + std::to_string(Seed) + ": left in year " + std::to_string(State.Year) + " with " +
+           std::to_string(Figures_.GiftsPlaced - GiftsBefore) + " gifts placed");
 }
 
 TAutoplayFigures TAutoplay::Play() {

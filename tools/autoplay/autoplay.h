@@ -21,7 +21,7 @@ struct TAutoplayOptions {
 
 struct TAutoplayFigures {
   int64_t Games = 0, Quarters = 0, Inputs = 0, QueuedInputs = 0, SavesAndLoads = 0, GiftsPlaced = 0;
-  int64_t Bankruptcies = 0, YearFifty = 0;
+  int64_t Bankruptcies = 0, YearFifty = 0, Revivals = 0;
 };
 
 class TAutoplay {
@@ -32,6 +32,8 @@ class TAutoplay {
 
  private:
   void PlayGame(uint32_t Seed, bool KeepAlive);
+  void KeepGameAlive();
+  void PlayRound();
   void RandomInput();
   void PlayQuarter();
   void QueuedInput();
@@ -40,6 +42,12 @@ class TAutoplay {
   void UseMapPopup();
   void SaveAndLoad();
   void PlaceGifts();
+  bool PlaceGiftOnShownPlot(uint8_t Command);
+  void ShowNewPlot(bool WithPond);
+  void ClickTile(int Tile);
+  void ClickHint();
+  void SaveBackup();
+  bool Revive();
   void Check(const std::string& After);
   uint32_t Draw(uint32_t Below);
 
@@ -49,5 +57,8 @@ class TAutoplay {
   uint64_t RandomState_ = 0;
   uint32_t GameSeed_ = 0;
   bool KeepAlive_ = false;
+  bool HasBackup_ = false;
+  bool GiftsBooked_ = false;
+  int RoundsWithoutQuarter_ = 0;
   std::string Doing_;  // the input under way, for the message of a broken promise
 };

@@ -29,7 +29,11 @@ std::optional<std::string> NegativeCount() {
                         S.PigYoung, S.GooseYoung, S.HenYoung, S.RabbitYoung})
     if (Young < 0) return "a count of young below 0";
   if (AnyNegative(S.EmployeeCount)) return "an employee count below 0";
-  if (S.Food < 0) return "food below 0";
+  for (int Kind = 0; Kind < EmployeeKindCount; ++Kind)
+    if (S.FreeWorkUnits[Kind] < 0 || S.FreeWorkUnits[Kind] > int64_t{S.EmployeeCount[Kind]} * WorkUnitsPerPerson[Kind])
+      return "free work units " + std::to_string(S.FreeWorkUnits[Kind]) + " of employee kind " + std::to_string(Kind) +
+             " beyond what its " + std::to_string(S.EmployeeCount[Kind]) + " persons hold";
+  // Food is left out: the village's food losses may take the stock below 0, as the rules say.
   if (S.ElectricitySupply < 0 || S.WaterSupply < 0) return "a bought supply below 0";
   if (S.ChildCount > 5) return "more than five children";
   return std::nullopt;

@@ -15,11 +15,11 @@ int main(int Count, char** Arguments) {
   if (Count > 5) Options.LastYearPlayed = std::atoi(Arguments[5]);
   const TAutoplayFigures Figures = TAutoplay(Options).Play();
   std::printf("games %lld, quarters %lld, inputs %lld (queued in a turn %lld), saves and loads %lld, gifts placed %lld, "
-              "bankrupt or ended early %lld, to year 50 %lld\n",
+              "bankrupt or ended early %lld, to year 50 %lld, kept games revived from their backup %lld\n",
               static_cast<long long>(Figures.Games), static_cast<long long>(Figures.Quarters),
               static_cast<long long>(Figures.Inputs), static_cast<long long>(Figures.QueuedInputs),
               static_cast<long long>(Figures.SavesAndLoads),
               static_cast<long long>(Figures.GiftsPlaced), static_cast<long long>(Figures.Bankruptcies),
-              static_cast<long long>(Figures.YearFifty));
+              static_cast<long long>(Figures.YearFifty), static_cast<long long>(Figures.Revivals));
   return 0;
 }

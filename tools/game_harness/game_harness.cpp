@@ -52,6 +52,9 @@ TGameHarness::TGameHarness() : Previous_(fs::current_path().string()) {
   Folder_ = Template;
   fs::current_path(Folder_);
   SetProgramDir(Folder_);
+  // The first portrait of each kind, which a game started from the menu requires.
+  for (const char* Portrait : {"Bmp/Lidi/H1.jpg", "Bmp/Lidi/M1.jpg"}) WriteFile(Portrait, "");
+  SetClock(&Time);
   SetHost(&Host);
   Form1 = &Window;
   Form2 = &Second;
@@ -61,6 +64,7 @@ TGameHarness::~TGameHarness() {
   Form1 = nullptr;
   Form2 = nullptr;
   SetHost(nullptr);
+  SetClock(nullptr);
   SetProgramDir("");
   std::error_code Error;
   fs::current_path(Previous_, Error);
@@ -68,6 +72,9 @@ TGameHarness::~TGameHarness() {
 }
 
 void TGameHarness::StartNewGame() {
+  // Whatever the last game left open on the screen ends with it ("Konec" leaves it standing here,
+  // where the program does not quit).
+  Window.HideGameScreen();
   std::error_code Error;
   fs::remove_all(fs::path(Folder_) / "Save", Error);
   fs::remove(fs::path(Folder_) / LogFileName, Error);

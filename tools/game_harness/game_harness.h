@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/scripted_host.h"
 #include "ui/main_window/form1.h"
 #include "ui/second_window/form2.h"
@@ -21,6 +22,18 @@ class TPlayHost : public TScriptedHost {
 
  private:
   bool Pumping_ = false;
+};
+
+// Time as the harness lets it pass: a fixed date and a tick count that moves on a little at every
+// reading, so that the timers fire in the same places in every run and a seed replays its game.
+class TSteppingClock : public TClock {
+ public:
+  TDateTimeParts Now() override { return {2026, 1, 1, 12, 0, 0, 0}; }
+  uint32_t TickCount() override { return Ticks_ += TickStep; }
+
+ private:
+  static constexpr uint32_t TickStep = 16;
+  uint32_t Ticks_ = 0;
 };
 
 class TGameHarness {
@@ -43,6 +56,7 @@ class TGameHarness {
   void MakeFolder(const std::string& RealPath) const;
   void WriteFile(const std::string& RealPath, const std::string& Content) const;
 
+  TSteppingClock Time;
   TPlayHost Host;
   TForm1 Window;
   TForm2 Second;
