@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays many whole games with random input under AddressSanitizer and UndefinedBehaviorSanitizer
-# (the build of BRUMO_SANITIZE=1 in build-asan/), in parallel processes; every second game is kept
-# alive to year 50 with every gift placed. Prints each process's figures; a broken promise or a
-# sanitizer report ends that process with its game's seed (logs in build-asan/autoplay/).
+# (an optimised build with both sanitizers in build-asan-opt/), in parallel processes; every second
+# game is kept alive to year 50 with every gift placed. Prints each process's figures; a broken
+# promise or a sanitizer report ends that process with its game's seed (logs in
+# build-asan-opt/autoplay/).
 # Usage: scripts/autoplay.sh [games=100] [processes=8] [first seed=1] [inputs per quarter=6]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,8 +11,8 @@ games=${1:-100}
 processes=${2:-8}
 first=${3:-1}
 inputs=${4:-6}
-build="$top/build-asan"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRUMO_SANITIZE=ON >/dev/null
+build="$top/build-asan-opt"
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRUMO_SANITIZE=ON -DBRUMO_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --target autoplay
 mkdir -p "$build/autoplay"
 per=$(((games + processes - 1) / processes))

@@ -127,6 +127,9 @@ void TAutoplay::SaveAndLoad() {
   if (!LoadGameFromSlot(Name)) Broken("game seed " + std::to_string(GameSeed_) + ": a load failed");
   if (Harness_.StateDigest() != Saved)
     Broken("game seed " + std::to_string(GameSeed_) + ": a load was not equal to its save");
+  // The screen follows the loaded game, as after a load from the menu: the side panel's buttons
+  // are enabled for the loaded debt and money, not for the game before.
+  RefreshScreen();
   ++Figures_.SavesAndLoads;
 }
 
