@@ -17,10 +17,6 @@
 namespace {
 
 constexpr int AnimalsTab = 0, BuildingsTab = 1, FamilyTab = 2;
-constexpr int LastAgeRow = 10;
-
-TLabel& LabelNamed(TForm1& Form, const std::string& Name) { return *Form.FindComponentAs<TLabel>(Name); }
-std::string AgeRow(int Age) { return "Label" + std::to_string(10 + Age); }
 
 std::string Crowns(int64_t Amount) { return IntToStr(Amount) + "Kč"; }
 
@@ -45,18 +41,16 @@ bool AnyAdult(std::span<const int32_t> ByAge, int AdultAge) {
 }
 
 void FillAgeTable(TForm1& Form, const TAnimalHerd& Herd) {
-  for (int Age = 0; Age <= LastAgeRow; ++Age)
-    for (const char* Cell : {"", "a", "b"}) LabelNamed(Form, AgeRow(Age) + Cell).Hide();
+  for (const auto& Row : Form.AgeTable)
+    for (TLabel* Cell : Row) Cell->Hide();
   Form.Label11c.Hide();
-  for (size_t Age = 0; Age < Herd.Males.size(); ++Age) {
-    const std::string Row = AgeRow(static_cast<int>(Age));
-    LabelNamed(Form, Row).Show();
-    TLabel& MaleCell = LabelNamed(Form, Row + "a");
-    TLabel& FemaleCell = LabelNamed(Form, Row + "b");
-    MaleCell.Show();
-    FemaleCell.Show();
-    MaleCell.SetCaption(IntToStr(Herd.Males[Age]));
-    FemaleCell.SetCaption(IntToStr(Herd.Females[Age]));
+  for (size_t Age = 0; Age < Herd.Males.size() && Age < Form.AgeTable.size(); ++Age) {
+    const auto& [AgeCell, MaleCell, FemaleCell] = Form.AgeTable[Age];
+    AgeCell->Show();
+    MaleCell->Show();
+    FemaleCell->Show();
+    MaleCell->SetCaption(IntToStr(Herd.Males[Age]));
+    FemaleCell->SetCaption(IntToStr(Herd.Females[Age]));
   }
   Form.Label10c.Show();
   Form.Label10c.SetCaption(IntToStr(MatingCounter(Herd)));
