@@ -72,7 +72,7 @@ void ShowAnimalKind(TForm1& Form, uint8_t Kind) {
   Form.Label31.SetCaption(BuildingPrices(Kind));
   Form.Label33.SetCaption(Rules.Capacity);
   Form.Label35.SetCaption("0,2/1de");
-  for (int N = 10; N <= 15; ++N) Form.SpeedButton(N)->SetEnabled(false);
+  // Every command of the row (SpeedButton10..15) is set below, each once.
   Form.SpeedButton15.SetEnabled(ChosenSizeAffordable(Form, Kind));
 
   const int32_t Free = GetFreeCapacity(Kind);
