@@ -81,6 +81,7 @@ void BM_QuarterTurnOnScreen(benchmark::State& Bench) {
       TScreenGame::Paint();
     }
   }
+  Bench.counters["turns"] = benchmark::Counter(static_cast<double>(Turns), benchmark::Counter::kAvgIterations);
   Bench.counters["per_turn"] =
       benchmark::Counter(static_cast<double>(Turns), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
