@@ -105,11 +105,21 @@ void BM_BareLogLine(benchmark::State& Bench) {
   }
 }
 
+// The same line through the game's own log (time, encoding, the resolved name kept): what the
+// log path adds to the bare calls.
+void BM_GameLogLine(benchmark::State& Bench) {
+  TTempProgramDir ProgramDir;
+  TFixedClock Clock;
+  ClearLog();
+  for (auto _ : Bench) WriteLog("Stavba ubytovny dokončena na pozemku 3");
+}
+
 void BM_WholeGameOfQuarterTurns(benchmark::State& Bench) { RunWholeGames(Bench, SetUpLongGame); }
 void BM_WholeGameOnALargeFarm(benchmark::State& Bench) { RunWholeGames(Bench, SetUpLargeFarm); }
 
 }  // namespace
 
 BENCHMARK(BM_BareLogLine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameLogLine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WholeGameOfQuarterTurns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeGameOnALargeFarm)->Unit(benchmark::kMillisecond);

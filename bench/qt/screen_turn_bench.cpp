@@ -1,6 +1,7 @@
 // The quarter turn as the player sees it: the main window on screen (the offscreen platform's
 // backing store), every change painted before the next turn; beside it one full redraw of the
-// map on that screen. Against the headless turn of brumo_bench plus that redraw.
+// map on that screen. Against the headless turn of brumo_bench plus that redraw; the same turn
+// without a screen runs here too, as a control in one program.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -36,11 +37,13 @@ QApplication& OffscreenApplication() {
 // The main window with the game screen up, in a program folder with the game's data.
 class TScreenGame {
  public:
-  TScreenGame() {
+  // Without a screen the window has no widgets: the headless turn, in this same program.
+  explicit TScreenGame(bool OnScreen = true) {
     OffscreenApplication();
     SetHost(&Host_);
     SetProgramDir(Folder_.Path().string());
     Form1 = &Window;
+    if (!OnScreen) return;
     Windows_.Attach(Window);
     Window.Show();
   }
@@ -69,8 +72,8 @@ class TScreenGame {
   TQtWindows Windows_;
 };
 
-void BM_QuarterTurnOnScreen(benchmark::State& Bench) {
-  TScreenGame Game;
+void RunQuarterTurns(benchmark::State& Bench, bool OnScreen) {
+  TScreenGame Game(OnScreen);
   int64_t Turns = 0;
   for (auto _ : Bench) {
     Bench.PauseTiming();
@@ -81,9 +84,13 @@ void BM_QuarterTurnOnScreen(benchmark::State& Bench) {
       TScreenGame::Paint();
     }
   }
+  Bench.counters["turns"] = benchmark::Counter(static_cast<double>(Turns), benchmark::Counter::kAvgIterations);
   Bench.counters["per_turn"] =
       benchmark::Counter(static_cast<double>(Turns), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+void BM_QuarterTurnOnScreen(benchmark::State& Bench) { RunQuarterTurns(Bench, true); }
+void BM_QuarterTurnWithoutScreen(benchmark::State& Bench) { RunQuarterTurns(Bench, false); }
 
 void BM_FullReDrawOnScreen(benchmark::State& Bench) {
   TScreenGame Game;
@@ -97,4 +104,5 @@ void BM_FullReDrawOnScreen(benchmark::State& Bench) {
 }  // namespace
 
 BENCHMARK(BM_QuarterTurnOnScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuarterTurnWithoutScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullReDrawOnScreen)->Unit(benchmark::kMicrosecond);

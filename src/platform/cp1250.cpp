@@ -109,14 +109,26 @@ std::optional<char32_t> DecodeUtf8(const std::string& Text, size_t& Pos) {
 
 }  // namespace
 
-std::string Utf8ToCp1250(const std::string& Utf8) {
-  std::string Result;
-  Result.reserve(Utf8.size());
+void AppendCp1250(std::string& Out, const std::string& Utf8) {
+  // Every character, and every malformed byte, becomes one byte: the result is never longer.
+  const size_t Start = Out.size();
+  Out.resize(Start + Utf8.size());
+  char* Next = Out.data() + Start;
   for (size_t Pos = 0; Pos < Utf8.size();) {
+    if (static_cast<uint8_t>(Utf8[Pos]) < 0x80) {  // most of every log line
+      *Next++ = Utf8[Pos++];
+      continue;
+    }
     const std::optional<char32_t> CodePoint = DecodeUtf8(Utf8, Pos);
     const std::optional<char> Encoded = CodePoint ? EncodeCodePoint(*CodePoint) : std::nullopt;
-    Result += Encoded.value_or(Unencodable);
+    *Next++ = Encoded.value_or(Unencodable);
   }
+  Out.resize(static_cast<size_t>(Next - Out.data()));
+}
+
+std::string Utf8ToCp1250(const std::string& Utf8) {
+  std::string Result;
+  AppendCp1250(Result, Utf8);
   return Result;
 }
 

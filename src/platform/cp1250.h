@@ -4,6 +4,8 @@
 
 // Characters that code page 1250 cannot hold become '?'.
 std::string Utf8ToCp1250(const std::string& Utf8);
+// The same, appended to Out.
+void AppendCp1250(std::string& Out, const std::string& Utf8);
 std::string Cp1250ToUtf8(const std::string& Cp1250);
 
 // Whether Utf8 is well-formed and every character of it has a byte in the code page.

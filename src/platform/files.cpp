@@ -12,6 +12,7 @@
 
 #include "platform/disk_faults.h"
 #include "platform/exact_path.h"
+#include "platform/file_stamp.h"
 #include "platform/file_error.h"
 #include "platform/name_match.h"
 
@@ -53,6 +54,12 @@ std::optional<struct stat> StatOfGamePath(const std::string& GamePath) {
 bool FileExists(const std::string& GamePath) {
   const auto Info = StatOfGamePath(GamePath);
   return Info && S_ISREG(Info->st_mode);
+}
+
+std::optional<TFileStamp> RegularFileStamp(const std::string& GamePath) {
+  const auto Info = StatOfGamePath(GamePath);
+  if (!Info || !S_ISREG(Info->st_mode)) return std::nullopt;
+  return TFileStamp::Of(*Info);
 }
 
 bool DirectoryExists(const std::string& GamePath) {
@@ -100,6 +107,9 @@ void ExchangePaths(const std::string& A, const std::string& B) {
 }
 
 void SetCurrentDir(const std::string& Path) {
+  // An absolute path that exists as written is its own resolving (the program folder, after
+  // every rebuild of the side panel).
+  if (!Path.empty() && Path[0] == '/' && ::chdir(Path.c_str()) == 0) return;
   if (::chdir(ResolvePath(Path).c_str()) != 0) ThrowFileError(Path, errno);
 }
 

@@ -69,7 +69,21 @@ fs::path JoinParts(fs::path Head, const std::vector<std::string>& Parts) {
 }  // namespace
 
 fs::path ExactRelativePath(const std::string& GamePath) {
-  return IsAbsolute(GamePath) ? fs::path() : JoinParts(fs::path(), SplitParts(GamePath));
+  if (IsAbsolute(GamePath)) return {};
+  // The parts joined by "/" in one pass: every picture of a rebuild is looked up this way.
+  std::string Joined;
+  Joined.reserve(GamePath.size());
+  bool Separated = false;
+  for (const char c : GamePath) {
+    if (IsGameSeparator(c)) {
+      Separated = !Joined.empty();
+    } else {
+      if (Separated) Joined += '/';
+      Separated = false;
+      Joined += c;
+    }
+  }
+  return Joined;
 }
 
 fs::path ResolvePath(const std::string& GamePath) {

@@ -12,7 +12,12 @@ namespace {
 
 constexpr const char* LineBreak = "\r\n";
 
-std::string EncodeLine(const std::string& Line) { return Utf8ToCp1250(Line) + LineBreak; }
+std::string EncodeLine(const std::string& Line) {
+  std::string Bytes;
+  Bytes.reserve(Line.size() + 2);
+  AppendCp1250(Bytes, Line);
+  return Bytes += LineBreak;
+}
 
 int OpenForAppending(const std::string& Path, int CreateFlag) {
   int File;

@@ -57,6 +57,10 @@ void TQtDrawBackend::DrawPicture(const std::string& FileName) {
 
 const QImage& TQtDrawBackend::SheetPicture(const TSpriteDraw& Sprite) {
   const std::string& Name = Sprite.Picture.empty() ? Sprite.Sheet : Sprite.Picture;
+  // A frame draws tile after tile of one sheet: the one before is asked for again.
+  const bool SameAsLast = LastSheet_ && LastSheet_->Name == Name && LastSheet_->Transparent == Sprite.Transparent &&
+                          (!Sprite.Transparent || LastSheet_->TransparentColor == Sprite.TransparentColor);
+  if (SameAsLast) return *LastSheet_->Picture;
   const std::string Key = Sprite.Transparent ? Name + "#" + std::to_string(Sprite.TransparentColor) : Name;
   auto Found = Sheets_.find(Key);
   if (Found == Sheets_.end()) {
@@ -64,6 +68,7 @@ const QImage& TQtDrawBackend::SheetPicture(const TSpriteDraw& Sprite) {
     if (!Picture.isNull() && Sprite.Transparent) Picture = WithTransparentColour(Picture, QtColor(Sprite.TransparentColor).rgb());
     Found = Sheets_.emplace(Key, std::move(Picture)).first;
   }
+  LastSheet_ = TLastSheet{Name, Sprite.Transparent, Sprite.TransparentColor, &Found->second};
   return Found->second;
 }
 

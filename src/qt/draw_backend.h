@@ -7,6 +7,7 @@
 #include <QSize>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/draw/draw_backend.h"
@@ -46,4 +47,11 @@ class TQtDrawBackend : public TDrawBackend {
   QPainter Painter_;
   bool BackIsStale_ = false;
   std::map<std::string, QImage> Sheets_;
+  struct TLastSheet {
+    std::string Name;
+    bool Transparent;
+    TColor TransparentColor;
+    const QImage* Picture;  // in Sheets_, which never drops one
+  };
+  std::optional<TLastSheet> LastSheet_;
 };

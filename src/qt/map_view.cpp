@@ -13,8 +13,10 @@ TQtMapViewWidget::TQtMapViewWidget(QWidget* Parent, const TQtDrawBackend& Backen
 
 void TQtMapViewWidget::paintEvent(QPaintEvent*) {
   QPainter Painter(this);
-  Painter.fillRect(rect(), Qt::black);
-  Painter.drawImage(QPoint(0, 0), Backend_.FrontBuffer());
+  const QImage& Frame = Backend_.FrontBuffer();
+  // Black shows only where the frame does not reach.
+  if (!QRect(QPoint(0, 0), Frame.size()).contains(rect())) Painter.fillRect(rect(), Qt::black);
+  Painter.drawImage(QPoint(0, 0), Frame);
 }
 
 void TQtMapViewWidget::mouseMoveEvent(QMouseEvent* Event) {

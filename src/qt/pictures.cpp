@@ -7,27 +7,17 @@
 #include <utility>
 
 #include "platform/file_error.h"
+#include "platform/file_stamp.h"
 #include "platform/files.h"
 
 namespace {
-
-// What tells one file's contents from another's under the same name without reading it.
-struct TFileStamp {
-  dev_t Device = 0;
-  ino_t Inode = 0;
-  off_t Size = 0;
-  int64_t ModifiedNs = 0;
-  bool operator==(const TFileStamp&) const = default;
-};
 
 // The real path of a game path that names a regular file, with its stamp; throws when none does.
 std::pair<std::string, TFileStamp> StampedFile(const std::string& GamePath) {
   std::string Path = ResolvePath(GamePath).string();
   struct stat Info {};
   if (::stat(Path.c_str(), &Info) != 0 || !S_ISREG(Info.st_mode)) ThrowFileError(GamePath, "Soubor nenalezen");
-  const TFileStamp Stamp{Info.st_dev, Info.st_ino, Info.st_size,
-                         int64_t(Info.st_mtim.tv_sec) * 1000000000 + Info.st_mtim.tv_nsec};
-  return {std::move(Path), Stamp};
+  return {std::move(Path), TFileStamp::Of(Info)};
 }
 
 QImage DecodePicture(const std::string& GamePath, const std::string& Path) {

@@ -51,10 +51,19 @@ void TQtStatusBarMirror::Sync(TControlProperty Property) {
   const TStatusBar& Model = ModelAs<TStatusBar>();
   switch (Property) {
     case TControlProperty::Panels: {
-      std::vector<TQtStatusPanel> Panels;
-      for (int Index = 0; Index < Model.PanelCount(); ++Index) {
-        const TStatusPanel& Panel = Model.Panels(Index);
-        Panels.push_back({QString::fromStdString(Panel.Text()), Panel.Width(), QtHorizontalAlignment(Panel.Alignment())});
+      // A change is mostly one panel's text (the money after each payment): the others keep
+      // the text they show.
+      std::vector<TQtStatusPanel> Panels = Bar_->Panels();
+      Panels.resize(static_cast<size_t>(Model.PanelCount()));
+      ShownTexts_.resize(Panels.size());
+      for (size_t Index = 0; Index < Panels.size(); ++Index) {
+        const TStatusPanel& Panel = Model.Panels(static_cast<int>(Index));
+        if (!ShownTexts_[Index] || *ShownTexts_[Index] != Panel.Text()) {
+          Panels[Index].Text = QString::fromStdString(Panel.Text());
+          ShownTexts_[Index] = Panel.Text();
+        }
+        Panels[Index].Width = Panel.Width();
+        Panels[Index].Alignment = QtHorizontalAlignment(Panel.Alignment());
       }
       Bar_->SetPanels(std::move(Panels));
       break;

@@ -2,6 +2,8 @@
 // The status bar: its panels side by side, or the one simple text across the whole bar.
 #include <QString>
 #include <QWidget>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "qt/mirror/mirror.h"
@@ -40,4 +42,5 @@ class TQtStatusBarMirror : public TQtMirror {
 
  private:
   TQtStatusBarWidget* Bar_;
+  std::vector<std::optional<std::string>> ShownTexts_;  // the model's text of each panel shown
 };

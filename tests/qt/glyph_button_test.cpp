@@ -43,4 +43,21 @@ TEST_F(QtFormTest, AButtonShowsItsPictureAsItIsOnDiskAtEachLoad) {
   EXPECT_EQ(Shown(), QColor(0, 0, 200));
 }
 
+// Another picture of the same size and time renamed over the shown one is a new file too.
+TEST_F(QtFormTest, AButtonShowsAPictureRenamedOverItsFile) {
+  TTempFolder Temp;
+  const std::filesystem::path File = Temp.Path() / "stav.bmp";
+  const std::filesystem::path Other = Temp.Path() / "nova.bmp";
+  const QToolButton* Button = WidgetOf<QToolButton>(Form.SpeedButton1);
+  auto Shown = [&] { return Button->icon().pixmap(Button->iconSize()).toImage().pixelColor(2, 2); };
+  WriteGlyph(File, QColor(200, 0, 0));
+  Form.SpeedButton1.LoadGlyphFromFile(File.string());
+  ASSERT_EQ(Shown(), QColor(200, 0, 0));
+  WriteGlyph(Other, QColor(0, 200, 0));
+  std::filesystem::last_write_time(Other, std::filesystem::last_write_time(File));
+  std::filesystem::rename(Other, File);
+  Form.SpeedButton1.LoadGlyphFromFile(File.string());
+  EXPECT_EQ(Shown(), QColor(0, 200, 0));
+}
+
 }  // namespace

@@ -1,18 +1,25 @@
 #include "platform/controls/buttons.h"
 
+#include <cerrno>
+
 #include "platform/controls/actions.h"
-#include "platform/controls/required_file.h"
+#include "platform/file_error.h"
 
 void TButton::SetDefault(bool Value) { Update(Default_, Value, TControlProperty::Default); }
 void TButton::SetCancel(bool Value) { Update(Cancel_, Value, TControlProperty::Cancel); }
 
 void TGlyphButton::LoadGlyphFromFile(const std::string& FileName) {
-  RequireFile(FileName);
+  const std::optional<TFileStamp> Stamp = RegularFileStamp(FileName);
+  if (!Stamp) ThrowFileError(FileName, ENOENT);
   Glyph_ = FileName;
+  GlyphStamp_ = Stamp;
   Notify(TControlProperty::Glyph);
 }
 
-void TGlyphButton::ClearGlyph() { Update(Glyph_, std::string(), TControlProperty::Glyph); }
+void TGlyphButton::ClearGlyph() {
+  GlyphStamp_.reset();
+  Update(Glyph_, std::string(), TControlProperty::Glyph);
+}
 
 TSpeedButton::~TSpeedButton() {
   if (Action_) Action_->RemoveClient(*this);

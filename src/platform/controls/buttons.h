@@ -1,8 +1,10 @@
 #pragma once
 // Push buttons, picture buttons and latching speed buttons.
+#include <optional>
 #include <string>
 
 #include "platform/controls/control.h"
+#include "platform/file_stamp.h"
 
 class TAction;
 
@@ -25,6 +27,9 @@ class TGlyphButton : public TControl {
   using TControl::TControl;
   // The game path of the picture, empty when none.
   const std::string& Glyph() const { return Glyph_; }
+  // The picture file as it was on disk at the last load (none without a picture): a view that
+  // shows this very file already need not read it again.
+  const std::optional<TFileStamp>& GlyphStamp() const { return GlyphStamp_; }
   // Loads the picture anew (the view is told even when the name is the same). A missing file
   // throws EInOutError and keeps the old picture; a view that cannot read the file may throw too.
   void LoadGlyphFromFile(const std::string& FileName);
@@ -32,6 +37,7 @@ class TGlyphButton : public TControl {
 
  private:
   std::string Glyph_;
+  std::optional<TFileStamp> GlyphStamp_;
 };
 
 class TBitBtn : public TGlyphButton {

@@ -3,31 +3,28 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
-#include <QVariant>
 
 #include "platform/controls/buttons.h"
 #include "qt/pictures.h"
 
-namespace {
-// The button's property that names the glyph image it shows, so that a rebuild asking for the
-// same picture again leaves the icon alone.
-constexpr const char* ShownGlyph = "brumoGlyph";
-}  // namespace
-
-void ApplyGlyph(const TGlyphButton& Model, QAbstractButton& Button) {
+void ApplyGlyph(const TGlyphButton& Model, QAbstractButton& Button, TShownGlyph& Shown) {
   if (Model.Glyph().empty()) {
     Button.setIcon(QIcon());
-    Button.setProperty(ShownGlyph, QVariant());
+    Shown = {};
     return;
   }
+  // Rebuilds load the same pictures again and again: the same file, unchanged, is shown already.
+  if (Shown.ImageKey != 0 && Model.GlyphStamp() && Shown.Stamp == Model.GlyphStamp() && Shown.Name == Model.Glyph())
+    return;
   const QImage Glyph = ReadGlyphImage(Model.Glyph());
-  if (Button.property(ShownGlyph) == QVariant(Glyph.cacheKey())) return;
-  const QPixmap Shown = QPixmap::fromImage(Glyph);
-  QIcon Icon(Shown);
-  Icon.addPixmap(DimmedGlyph(Shown), QIcon::Disabled);
-  Button.setIcon(Icon);
-  Button.setIconSize(Glyph.size());
-  Button.setProperty(ShownGlyph, Glyph.cacheKey());
+  if (Shown.ImageKey != Glyph.cacheKey()) {
+    const QPixmap Picture = QPixmap::fromImage(Glyph);
+    QIcon Icon(Picture);
+    Icon.addPixmap(DimmedGlyph(Picture), QIcon::Disabled);
+    Button.setIcon(Icon);
+    Button.setIconSize(Glyph.size());
+  }
+  Shown = {Model.Glyph(), Model.GlyphStamp(), Glyph.cacheKey()};
 }
 
 TQtPushButtonMirror::TQtPushButtonMirror(TControl& Model, QWidget* Parent)
@@ -43,7 +40,7 @@ void TQtPushButtonMirror::Sync(TControlProperty Property) {
       if (auto* Push = dynamic_cast<TButton*>(Model())) Button_->setDefault(Push->Default());
       break;
     case TControlProperty::Glyph:
-      if (auto* Glyph = dynamic_cast<TGlyphButton*>(Model())) ApplyGlyph(*Glyph, *Button_);
+      if (auto* Glyph = dynamic_cast<TGlyphButton*>(Model())) ApplyGlyph(*Glyph, *Button_, Shown_);
       break;
     default: TQtMirror::Sync(Property); break;
   }
@@ -76,7 +73,7 @@ void TQtSpeedButtonMirror::Sync(TControlProperty Property) {
   const TSpeedButton& Model = ModelAs<TSpeedButton>();
   switch (Property) {
     case TControlProperty::Caption: ApplyLabel(); break;
-    case TControlProperty::Glyph: ApplyGlyph(Model, *Button_); break;
+    case TControlProperty::Glyph: ApplyGlyph(Model, *Button_, Shown_); break;
     case TControlProperty::Down:
     case TControlProperty::GroupIndex: ApplyDown(); break;
     default: TQtMirror::Sync(Property); break;

@@ -1,5 +1,9 @@
 #pragma once
 // Mirrors of the buttons: push button, picture button, speed button.
+#include <optional>
+#include <string>
+
+#include "platform/file_stamp.h"
 #include "qt/mirror/mirror.h"
 
 class QAbstractButton;
@@ -9,6 +13,13 @@ class TButton;
 class TBitBtn;
 class TGlyphButton;
 class TSpeedButton;
+
+// The picture a Qt button shows: the model's file as it was on disk, and the image made of it.
+struct TShownGlyph {
+  std::string Name;
+  std::optional<TFileStamp> Stamp;
+  qint64 ImageKey = 0;  // 0: no picture
+};
 
 // A push button, with or without a picture (TButton, TBitBtn).
 class TQtPushButtonMirror : public TQtMirror {
@@ -21,6 +32,7 @@ class TQtPushButtonMirror : public TQtMirror {
 
  private:
   QPushButton* Button_;
+  TShownGlyph Shown_;
 };
 
 // A flat tool button with its picture, showing Down as checked.
@@ -36,7 +48,9 @@ class TQtSpeedButtonMirror : public TQtMirror {
   void ApplyDown();
   void ApplyLabel();
   QToolButton* Button_;
+  TShownGlyph Shown_;
 };
 
-// The picture of a glyph button onto a Qt button; throws EInOutError when it cannot be read.
-void ApplyGlyph(const TGlyphButton& Model, QAbstractButton& Button);
+// The picture of a glyph button onto a Qt button, unless Shown says it is there already; throws
+// EInOutError when it cannot be read.
+void ApplyGlyph(const TGlyphButton& Model, QAbstractButton& Button, TShownGlyph& Shown);

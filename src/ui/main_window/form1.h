@@ -1,5 +1,6 @@
 #pragma once
 // The main window: map view, main menu, toolbar, side panel and status bar.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -128,6 +129,13 @@ class TForm1 : public TForm {
       Label19a{this, "Label19a", &GroupBox3}, Label19b{this, "Label19b", &GroupBox3},
       Label20{this, "Label20", &GroupBox3}, Label20a{this, "Label20a", &GroupBox3},
       Label20b{this, "Label20b", &GroupBox3};
+  // The age table's cells by row (age 0..10): the age, the males, the females.
+  const std::array<std::array<TLabel*, 3>, 11> AgeTable{{
+      {&Label10, &Label10a, &Label10b}, {&Label11, &Label11a, &Label11b}, {&Label12, &Label12a, &Label12b},
+      {&Label13, &Label13a, &Label13b}, {&Label14, &Label14a, &Label14b}, {&Label15, &Label15a, &Label15b},
+      {&Label16, &Label16a, &Label16b}, {&Label17, &Label17a, &Label17b}, {&Label18, &Label18a, &Label18b},
+      {&Label19, &Label19a, &Label19b}, {&Label20, &Label20a, &Label20b},
+  }};
   // Buildings: prices, capacities, staff and state of the chosen kind.
   TGroupBox GroupBox4{this, "GroupBox4", &TabControl1};
   TLabel Label21{this, "Label21", &GroupBox4}, Label22{this, "Label22", &GroupBox4},
@@ -323,8 +331,8 @@ class TForm1 : public TForm {
 
   // Controls reached by built names ("BitBtn" + n, ...); nullptr when there is none.
   TBitBtn* BitBtn(int N) { return FindComponentAs<TBitBtn>("BitBtn" + std::to_string(N)); }
-  TSpeedButton* SpeedButton(int N) { return FindComponentAs<TSpeedButton>("Speedbutton" + std::to_string(N)); }
-  TGroupBox* GroupBox(int N) { return FindComponentAs<TGroupBox>("GroupBox" + std::to_string(N)); }
+  TSpeedButton* SpeedButton(int N) { return Numbered(SpeedButtons_, N); }
+  TGroupBox* GroupBox(int N) { return Numbered(GroupBoxes_, N); }
   TAction* A(int N) { return FindComponentAs<TAction>("A" + std::to_string(N)); }
 
  private:
@@ -367,6 +375,19 @@ class TForm1 : public TForm {
   // Leaving a running game: the question, then the time-played box.
   bool ConfirmEndOfGame();
   void EndRunningGame();
+
+  // The numbered controls that rebuilds reach by number, without a lookup by name (index 0: none).
+  const std::array<TSpeedButton*, 21> SpeedButtons_{
+      nullptr,        &SpeedButton1,  &SpeedButton2,  &SpeedButton3,  &SpeedButton4,  &SpeedButton5,  &SpeedButton6,
+      &SpeedButton7,  &SpeedButton8,  &SpeedButton9,  &SpeedButton10, &SpeedButton11, &SpeedButton12, &SpeedButton13,
+      &SpeedButton14, &SpeedButton15, &SpeedButton16, &SpeedButton17, &SpeedButton18, &SpeedButton19, &SpeedButton20};
+  const std::array<TGroupBox*, 15> GroupBoxes_{
+      nullptr,     &GroupBox1,  &GroupBox2,  &GroupBox3,  &GroupBox4,  &GroupBox5,  &GroupBox6, &GroupBox7,
+      &GroupBox8,  &GroupBox9,  &GroupBox10, &GroupBox11, &GroupBox12, &GroupBox13, &GroupBox14};
+  template <class T, size_t Count>
+  static T* Numbered(const std::array<T*, Count>& Controls, int N) {
+    return N > 0 && static_cast<size_t>(N) < Count ? Controls[N] : nullptr;
+  }
 };
 
 extern TForm1* Form1;

@@ -18,10 +18,6 @@
 namespace {
 
 constexpr int AnimalsTab = 0, BuildingsTab = 1, FamilyTab = 2;
-constexpr int LastAgeRow = 10;
-
-TLabel& LabelNamed(TForm1& Form, const std::string& Name) { return *Form.FindComponentAs<TLabel>(Name); }
-std::string AgeRow(int Age) { return "Label" + std::to_string(10 + Age); }
 
 std::string Crowns(int64_t Amount) { return IntToStr(Amount) + "Kč"; }
 
@@ -48,18 +44,16 @@ bool AnyAdult(std::span<const int32_t> ByAge, int AdultAge) {
 }
 
 void FillAgeTable(TForm1& Form, const TAnimalHerd& Herd) {
-  for (int Age = 0; Age <= LastAgeRow; ++Age)
-    for (const char* Cell : {"", "a", "b"}) LabelNamed(Form, AgeRow(Age) + Cell).Hide();
+  for (const auto& Row : Form.AgeTable)
+    for (TLabel* Cell : Row) Cell->Hide();
   Form.Label11c.Hide();
-  for (size_t Age = 0; Age < Herd.Males.size(); ++Age) {
-    const std::string Row = AgeRow(static_cast<int>(Age));
-    LabelNamed(Form, Row).Show();
-    TLabel& MaleCell = LabelNamed(Form, Row + "a");
-    TLabel& FemaleCell = LabelNamed(Form, Row + "b");
-    MaleCell.Show();
-    FemaleCell.Show();
-    MaleCell.SetCaption(IntToStr(Herd.Males[Age]));
-    FemaleCell.SetCaption(IntToStr(Herd.Females[Age]));
+  for (size_t Age = 0; Age < Herd.Males.size() && Age < Form.AgeTable.size(); ++Age) {
+    const auto& [AgeCell, MaleCell, FemaleCell] = Form.AgeTable[Age];
+    AgeCell->Show();
+    MaleCell->Show();
+    FemaleCell->Show();
+    MaleCell->SetCaption(IntToStr(Herd.Males[Age]));
+    FemaleCell->SetCaption(IntToStr(Herd.Females[Age]));
   }
   Form.Label10c.Show();
   Form.Label10c.SetCaption(IntToStr(MatingCounter(Herd)));
@@ -81,7 +75,7 @@ void ShowAnimalKind(TForm1& Form, uint8_t Kind) {
   Form.Label31.SetCaption(BuildingPrices(Kind));
   Form.Label33.SetCaption(Rules.Capacity);
   Form.Label35.SetCaption("0,2/1de");
-  for (int N = 10; N <= 15; ++N) Form.SpeedButton(N)->SetEnabled(false);
+  // Every command of the row (SpeedButton10..15) is set below, each once.
   Form.SpeedButton15.SetEnabled(ChosenSizeAffordable(Form, Kind));
 
   const int32_t Free = GetFreeCapacity(Kind);

@@ -1,5 +1,6 @@
 // The side panel rebuilt for the tab in front, after a switch of tabs and after every change of
 // state, and the lock that keeps the family tab in front while a choice there is open.
+#include <algorithm>
 #include <array>
 #include <exception>
 
@@ -39,7 +40,9 @@ void TForm1::TabControl1Changing(TObject*, bool& AllowChange) {
 }
 
 void ShowOnlyFigureBoxes(TForm1& Form, std::initializer_list<int> Shown) {
-  for (int Box : {2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13}) Form.GroupBox(Box)->Hide();
+  // Each box set once: a box that stays up is not taken down and put up again.
+  for (int Box : {2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13})
+    Form.GroupBox(Box)->SetVisible(std::find(Shown.begin(), Shown.end(), Box) != Shown.end());
   for (int Box : Shown) Form.GroupBox(Box)->Show();
 }
 
