@@ -44,9 +44,11 @@ std::time_t LocalToEpoch(const TDateTimeParts& When) {
 }
 
 TEST(SystemClockTest, NowIsTheLocalTime) {
-  const std::time_t Before = std::time(nullptr);
+  // The same clock on both sides: std::time may read a coarser clock that lags a tick behind.
+  using std::chrono::system_clock;
+  const std::time_t Before = system_clock::to_time_t(system_clock::now());
   const TDateTimeParts Now = Clock().Now();
-  const std::time_t After = std::time(nullptr);
+  const std::time_t After = system_clock::to_time_t(system_clock::now());
   EXPECT_GE(LocalToEpoch(Now), Before);
   EXPECT_LE(LocalToEpoch(Now), After);
   EXPECT_GE(Now.Millisecond, 0);
