@@ -77,7 +77,7 @@ std::optional<std::string> ToCp1250(const std::string& utf8, std::string& bad) {
     }
     if (!found) {
       bad = code < 0x20 || code == 0x7F ? "a control character"
-                                        : "'" + utf8.substr(start, pos - start) + "' is not in the code page 1250 table";
+                                        : std::string("'").append(utf8, start, pos - start).append("' is not in the code page 1250 table");
       return std::nullopt;
     }
   }

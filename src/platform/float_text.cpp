@@ -43,7 +43,7 @@ TDecimal ToDecimal(double Magnitude, int Precision) {
 
 std::string Scientific(const TDecimal& D) {
   std::string Text = D.Digits.substr(0, 1);
-  if (D.Digits.size() > 1) Text += "," + D.Digits.substr(1);
+  if (D.Digits.size() > 1) Text.append(",").append(D.Digits, 1);
   return Text + "E" + std::to_string(D.Exponent);
 }
 

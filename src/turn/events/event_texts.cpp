@@ -155,7 +155,7 @@ std::string PlaceholderValue(std::string_view Name) {
   if (Name == "P") return FemalePriceOfEventKind();
   if (Name == "BN") return GetBuildingKindName(E.EventKind);
   if (Name == "Q") return "\"";
-  return "{" + std::string(Name) + "}";
+  return std::string("{").append(Name).append("}");
 }
 
 }  // namespace

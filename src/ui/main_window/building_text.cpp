@@ -19,7 +19,7 @@ std::string StaffText(const TBuilding& Building) {
   const uint8_t Category = GetStaffCategory(Building.Kind);
   if (Category == 0) RaiseNoStaffCategory();
   const int Kind = Category - 1;
-  const std::string Label = " " + std::string(EmployeeKindText[Kind]) + ":";
+  const std::string Label = std::string(" ").append(EmployeeKindText[Kind]).append(":");
   if (Kind == ekVet) return Label + IntToStr(Building.StaffNeeded);
   return Label + FloatToStrG1(static_cast<double>(Building.StaffNeeded) / WorkUnitsPerPerson[Kind]);
 }

@@ -330,10 +330,10 @@ class TForm1 : public TForm {
   // ---- end of game start ----
 
   // Controls reached by built names ("BitBtn" + n, ...); nullptr when there is none.
-  TBitBtn* BitBtn(int N) { return FindComponentAs<TBitBtn>("BitBtn" + std::to_string(N)); }
+  TBitBtn* BitBtn(int N) { return FindComponentAs<TBitBtn>(NumberedName("BitBtn", N)); }
   TSpeedButton* SpeedButton(int N) { return Numbered(SpeedButtons_, N); }
   TGroupBox* GroupBox(int N) { return Numbered(GroupBoxes_, N); }
-  TAction* A(int N) { return FindComponentAs<TAction>("A" + std::to_string(N)); }
+  TAction* A(int N) { return FindComponentAs<TAction>(NumberedName("A", N)); }
 
  private:
   // The screen door stands while the window does.
@@ -384,6 +384,8 @@ class TForm1 : public TForm {
   const std::array<TGroupBox*, 15> GroupBoxes_{
       nullptr,     &GroupBox1,  &GroupBox2,  &GroupBox3,  &GroupBox4,  &GroupBox5,  &GroupBox6, &GroupBox7,
       &GroupBox8,  &GroupBox9,  &GroupBox10, &GroupBox11, &GroupBox12, &GroupBox13, &GroupBox14};
+  // Appended rather than concatenated: GCC 12 sees overlapping copies in "A" + a temporary.
+  static std::string NumberedName(const char* Prefix, int N) { return std::string(Prefix).append(std::to_string(N)); }
   template <class T, size_t Count>
   static T* Numbered(const std::array<T*, Count>& Controls, int N) {
     return N > 0 && static_cast<size_t>(N) < Count ? Controls[N] : nullptr;
