@@ -20,6 +20,7 @@
 #include "state/land/plot_purchase.h"
 #include "state/land/terrain.h"
 #include "turn/frame/guard.h"
+#include "ui/main_window/prompt_locks.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ void CollectItems(const std::vector<TMenuItem*>& Items, std::vector<TMenuItem*>&
   }
 }
 
+int QuarterNumber() { return State.Year * 4 + State.Season; }
+
 }  // namespace
 
 uint32_t TAutoplay::Draw(uint32_t Below) {
@@ -59,14 +62,15 @@ uint32_t TAutoplay::Draw(uint32_t Below) {
   return Below == 0 ? 0 : static_cast<uint32_t>((Z ^ (Z >> 31)) % Below);
 }
 
+void TAutoplay::Fail(const std::string& What) const { Broken("game seed " + std::to_string(GameSeed_) + ": " + What); }
+
 void TAutoplay::Check(const std::string& After) {
   if (!GameIsRunning()) return;
   std::optional<std::string> Promise = BrokenInvariant();
   // A gift's prompt with no gift armed could never be placed nor cancelled.
-  if (!Promise && Harness_.Window.LabelHint.Visible() && State.InitialBuildingsLeft == 0 &&
-      (State.MapCommand < mcFirstFreeEmpty || State.MapCommand > mcLastFreeStocked))
+  if (!Promise && Harness_.Window.LabelHint.Visible() && State.InitialBuildingsLeft == 0 && !GiftPlacementPending())
     Promise = "the gift's prompt stands with map command " + std::to_string(State.MapCommand);
-  if (Promise) Broken("game seed " + std::to_string(GameSeed_) + ", after " + After + ": " + *Promise);
+  if (Promise) Fail("after " + After + ": " + *Promise);
 }
 
 void TAutoplay::ClickSidePanel() {
@@ -122,11 +126,11 @@ void TAutoplay::UseMapPopup() {
 // A load must give back the very game that was saved.
 void TAutoplay::SaveAndLoad() {
   const std::string Name = "Hra " + std::to_string(Draw(3));
-  if (!SaveGameToSlot(Name)) Broken("game seed " + std::to_string(GameSeed_) + ": a save failed");
+  if (!SaveGameToSlot(Name)) Fail("a save failed");
   const std::string Saved = Harness_.StateDigest();
-  if (!LoadGameFromSlot(Name)) Broken("game seed " + std::to_string(GameSeed_) + ": a load failed");
+  if (!LoadGameFromSlot(Name)) Fail("a load failed");
   if (Harness_.StateDigest() != Saved)
-    Broken("game seed " + std::to_string(GameSeed_) + ": a load was not equal to its save");
+    Fail("a load was not equal to its save");
   // The screen follows the loaded game, as after a load from the menu: the side panel's buttons
   // are enabled for the loaded debt and money, not for the game before.
   RefreshScreen();
@@ -171,21 +175,19 @@ void TAutoplay::ShowNewPlot(bool WithPond) {
 // The gifts, the large ones first while a plot still has room for their blocks: each is armed
 // and placed on the plot on screen, or else on a new plot bought for it.
 void TAutoplay::PlaceGifts() {
-  std::vector<uint8_t> Commands;
   for (const uint8_t First : {uint8_t{bkLargeCowBarn}, uint8_t{bkCowBarn}})
     for (uint8_t Kind = First; Kind < First + LargeKindOffset; ++Kind)
-      for (const uint8_t Base : {mcFirstFreeEmpty, mcFirstFreeStocked}) Commands.push_back(Base + Kind);
-  for (const uint8_t Command : Commands) {
-    if (!GameIsRunning()) return;
-    Doing_ = "placing gift command " + std::to_string(Command);
-    const uint8_t Kind = Command - (Command >= mcFirstFreeStocked ? mcFirstFreeStocked : mcFirstFreeEmpty);
-    bool Placed = PlaceGiftOnShownPlot(Command);
-    if (!Placed && GameIsRunning() && State.PlotCount < MaxPlotCount) {
-      ShowNewPlot(Kind == bkWaterworks || Kind == bkLargeWaterworks);
-      Placed = PlaceGiftOnShownPlot(Command);
-    }
-    if (Placed) ++Figures_.GiftsPlaced;
-  }
+      for (const uint8_t Base : {mcFirstFreeEmpty, mcFirstFreeStocked}) {
+        if (!GameIsRunning()) return;
+        const uint8_t Command = Base + Kind;
+        Doing_ = "placing gift command " + std::to_string(Command);
+        bool Placed = PlaceGiftOnShownPlot(Command);
+        if (!Placed && GameIsRunning() && State.PlotCount < MaxPlotCount) {
+          ShowNewPlot(Kind == bkWaterworks || Kind == bkLargeWaterworks);
+          Placed = PlaceGiftOnShownPlot(Command);
+        }
+        if (Placed) ++Figures_.GiftsPlaced;
+      }
 }
 
 // Keys and clicks queued behind a turn's boxes: the turn's keys, a map click, a tab button.
@@ -231,7 +233,7 @@ void TAutoplay::RandomInput() {
 
 // Each year of a kept game is saved, so that one an event ends can go on as a player would.
 void TAutoplay::SaveBackup() {
-  if (!SaveGameToSlot(BackupName)) Broken("game seed " + std::to_string(GameSeed_) + ": the backup could not be saved");
+  if (!SaveGameToSlot(BackupName)) Fail("the backup could not be saved");
   HasBackup_ = true;
 }
 
@@ -246,16 +248,14 @@ bool TAutoplay::Revive() {
   for (int Tick = 0; Tick < 100 && !Window.BitBtn2.AcceptsInput(); ++Tick) RunDueTimers();
   Window.BitBtn2.Click();
   const int Backup = Window.ListBox2.Items().IndexOf(BackupName);
-  if (Backup < 0) Broken("game seed " + std::to_string(GameSeed_) + ": the backup is not in the menu");
+  if (Backup < 0) Fail("the backup is not in the menu");
   Window.ListBox2.UserSelect(Backup);
   Window.DXDraw1.UserClickAt(10, 10);
-  if (!GameIsRunning()) Broken("game seed " + std::to_string(GameSeed_) + ": the backup did not start");
+  if (!GameIsRunning()) Fail("the backup did not start");
   ++Figures_.Revivals;
   Check(Doing_);
   return true;
 }
-
-int QuarterNumber() { return State.Year * 4 + State.Season; }
 
 // What keeps a kept game going: money for any quarter, the parties above their lowest levels
 // (where the village and the parties end games), and every gift placed once.
@@ -285,8 +285,7 @@ void TAutoplay::PlayRound() {
   Figures_.Quarters += std::max(0, QuarterNumber() - QuarterBefore);
   RoundsWithoutQuarter_ = QuarterNumber() == QuarterBefore ? RoundsWithoutQuarter_ + 1 : 0;
   if (RoundsWithoutQuarter_ == StuckRounds)
-    Broken("game seed " + std::to_string(GameSeed_) + ": no quarter has passed in " + std::to_string(StuckRounds) +
-           " rounds of input (screen stage " + std::to_string(State.ScreenStage) + ", map command " +
+    Fail("no quarter has passed in " + std::to_string(StuckRounds) + " rounds of input (screen stage " + std::to_string(State.ScreenStage) + ", map command " +
            std::to_string(State.MapCommand) + ", F4 " + (Harness_.Window.A1.Enabled() ? "on" : "off") +
            ", the hint " + (Harness_.Window.LabelHint.Visible() ? "shown" : "hidden") + ")");
 }
@@ -312,8 +311,8 @@ void TAutoplay::PlayGame(uint32_t Seed, bool KeepAlive) {
   else
     ++Figures_.Bankruptcies;
   if (KeepAlive && (State.Year < Options_.LastYearPlayed || GiftsBefore + GiftCommandCount != Figures_.GiftsPlaced))
-    Broken("kept game seed " + std::to_string(Seed) + ": left in year " + std::to_string(State.Year) + " with " +
-           std::to_string(Figures_.GiftsPlaced - GiftsBefore) + " gifts placed");
+    Fail("a kept game left in year " + std::to_string(State.Year) + " with " +
+         std::to_string(Figures_.GiftsPlaced - GiftsBefore) + " gifts placed");
 }
 
 TAutoplayFigures TAutoplay::Play() {
@@ -322,7 +321,7 @@ TAutoplayFigures TAutoplay::Play() {
     try {
       PlayGame(Seed, Options_.KeepHalfAlive && Game % 2 == 1);
     } catch (const std::exception& Error) {
-      Broken("game seed " + std::to_string(Seed) + ", during " + Doing_ + ": " + Error.what());
+      Fail("during " + Doing_ + ": " + Error.what());
     }
   }
   return Figures_;

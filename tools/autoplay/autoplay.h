@@ -49,6 +49,8 @@ class TAutoplay {
   void SaveBackup();
   bool Revive();
   void Check(const std::string& After);
+  // Ends the program with the game's seed and What: a broken promise.
+  [[noreturn]] void Fail(const std::string& What) const;
   uint32_t Draw(uint32_t Below);
 
   TAutoplayOptions Options_;

@@ -55,9 +55,9 @@ bool GiftStaffCanBeConnected(const TBuilding& Building) {
 void TScreenDoor::ConnectSelectedBuildingToAll() {
   TBuilding* Building = SelectedBuildingRecord();
   if (!Building) return;
-  const bool HasStaff = GiftStaffCanBeConnected(*Building);
+  const bool TakesStaff = GiftStaffCanBeConnected(*Building);
   ConnectElectricity(*Building);
   ConnectWater(*Building);
-  if (HasStaff) ConnectStaff(*Building);
+  if (TakesStaff) ConnectStaff(*Building);
   WriteLog("Vše připojeno");
 }
