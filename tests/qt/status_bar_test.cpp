@@ -1,11 +1,8 @@
 #include "qt/status_bar.h"
 
-#include <QApplication>
 #include <QImage>
-#include <QPixmap>
-#include <QScreen>
 
-#include <memory>
+#include <string>
 #include <ostream>
 #include <vector>
 
@@ -15,7 +12,7 @@
 
 namespace {
 
-// A window holding only a status bar, as wide as the game's.
+// A window holding only a status bar.
 struct TBarWindow {
   explicit TBarWindow(const std::vector<TQtStatusPanel>& Panels) {
     Window.setGeometry(0, 0, 300, 19);
@@ -23,13 +20,9 @@ struct TBarWindow {
     Bar->setAutoFillBackground(true);
     Bar->SetPanels(Panels);
     Window.show();
-    Paint();
+    PaintPending();
   }
-  static void Paint() {
-    for (int Pass = 0; Pass < 3; ++Pass) QApplication::processEvents();
-  }
-  // The offscreen platform grabs the window's backing store: the pixels Qt painted so far.
-  QImage OnScreen() { return Window.screen()->grabWindow(Window.winId()).toImage(); }
+  QImage OnScreen() { return PaintedOnScreen(Window); }
 
   QWidget Window;
   TQtStatusBarWidget* Bar = new TQtStatusBarWidget(&Window);
@@ -53,7 +46,7 @@ TEST_P(StatusBarRepaintTest, ScreenShowsTheNewPanels) {
   TBarWindow Changed(GetParam().Before);
   const QImage Old = Changed.OnScreen();
   Changed.Bar->SetPanels(GetParam().After);
-  TBarWindow::Paint();
+  PaintPending();
 
   TBarWindow Fresh(GetParam().After);
   const QImage Expected = Fresh.OnScreen();
@@ -79,10 +72,10 @@ TEST(StatusBarSimpleTest, PanelsChangedUnderTheSimpleTextShowAfterIt) {
   const std::vector<TQtStatusPanel> After{{"2", 40}, {"Léto", 60}};
   TBarWindow Changed({{"1", 40}, {"Jaro", 60}});
   Changed.Bar->SetSimple(true, "Ukládám...");
-  TBarWindow::Paint();
+  PaintPending();
   Changed.Bar->SetPanels(After);
   Changed.Bar->SetSimple(false, "");
-  TBarWindow::Paint();
+  PaintPending();
 
   TBarWindow Fresh(After);
   EXPECT_EQ(Changed.OnScreen(), Fresh.OnScreen());

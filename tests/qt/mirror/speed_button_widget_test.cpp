@@ -3,10 +3,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
-#include <QPixmap>
-#include <QScreen>
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -27,10 +26,9 @@ struct TButtonWindow {
     Label->setGeometry(60, 0, 60, 30);
     Label->setText("Jaro");
     Window.show();
-    for (int Pass = 0; Pass < 3; ++Pass) QApplication::processEvents();
+    PaintPending();
   }
-  // The offscreen platform grabs the window's backing store: the pixels Qt painted so far.
-  QImage OnScreen() { return Window.screen()->grabWindow(Window.winId()).toImage(); }
+  QImage OnScreen() { return PaintedOnScreen(Window); }
 
   QWidget Window;
   TQtSpeedButtonWidget* Button = new TQtSpeedButtonWidget(&Window);
@@ -60,7 +58,7 @@ TEST_P(SpeedButtonSwitchTest, ScreenShowsTheLastSwitchWithTheNextPaint) {
 
   TButtonWindow Fresh(GetParam().Enabled.back());
   Fresh.Label->setText("Léto");
-  for (int Pass = 0; Pass < 3; ++Pass) QApplication::processEvents();
+  PaintPending();
   EXPECT_EQ(Switched.OnScreen(), Fresh.OnScreen());
 }
 
