@@ -20,6 +20,7 @@
 #include "support/new_game_state.h"
 #include "support/windows/game_screen.h"
 #include "ui/main_window/form1.h"
+#include "ui/main_window/screen_stages.h"
 
 namespace {
 
@@ -58,6 +59,9 @@ class TScreenGame {
     ClearLog();
     SetUpLongGame();
     ShowGameScreen(Window);
+    // The window a started game has: on a smaller one Qt would clip the map and the side panel
+    // away and paint nothing of them.
+    Window.SetScreenSize(GameScreenWidth, GameScreenHeight);
     RandSeed = 4242;
     Paint();
   }

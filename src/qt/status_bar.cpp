@@ -1,5 +1,9 @@
 #include "qt/status_bar.h"
 
+#include <algorithm>
+#include <utility>
+
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
 
@@ -10,9 +14,28 @@ namespace {
 constexpr int TextMargin = 3;
 }  // namespace
 
+QRect TQtStatusBarWidget::CellOf(size_t Index) const {
+  int X = 0;
+  for (size_t Before = 0; Before < Index; ++Before) X += Panels_[Before].Width;
+  return QRect(X, 0, Panels_[Index].Width, height());
+}
+
 void TQtStatusBarWidget::SetPanels(std::vector<TQtStatusPanel> Panels) {
-  Panels_ = std::move(Panels);
-  update();
+  const bool SameCells = Panels.size() == Panels_.size() &&
+                         std::equal(Panels.begin(), Panels.end(), Panels_.begin(), [](const auto& New, const auto& Old) {
+                           return New.Width == Old.Width;
+                         });
+  std::vector<TQtStatusPanel> Old = std::exchange(Panels_, std::move(Panels));
+  if (Simple_) return;  // the panels show again when simple mode ends
+  if (!SameCells) {
+    update();
+    return;
+  }
+  // A turn changes a few panels (money, food, the season): the others are not painted again.
+  // Every cell paints inside its own bounds, so a cell repainted alone looks as in a whole bar.
+  for (size_t Index = 0; Index < Panels_.size(); ++Index)
+    if (Panels_[Index].Text != Old[Index].Text || Panels_[Index].Alignment != Old[Index].Alignment)
+      update(CellOf(Index));
 }
 
 void TQtStatusBarWidget::SetSimple(bool On, const QString& Text) {
@@ -21,7 +44,7 @@ void TQtStatusBarWidget::SetSimple(bool On, const QString& Text) {
   update();
 }
 
-void TQtStatusBarWidget::paintEvent(QPaintEvent*) {
+void TQtStatusBarWidget::paintEvent(QPaintEvent* Event) {
   QPainter Painter(this);
   Painter.setPen(palette().color(QPalette::WindowText));
   auto DrawCell = [&](const QRect& Cell, const QString& Text, Qt::Alignment Alignment) {
@@ -39,7 +62,8 @@ void TQtStatusBarWidget::paintEvent(QPaintEvent*) {
   }
   int X = 0;
   for (const TQtStatusPanel& Panel : Panels_) {
-    DrawCell(QRect(X, 0, Panel.Width, height()), Panel.Text, Panel.Alignment);
+    const QRect Cell(X, 0, Panel.Width, height());
+    if (Event->region().intersects(Cell)) DrawCell(Cell, Panel.Text, Panel.Alignment);
     X += Panel.Width;
   }
 }

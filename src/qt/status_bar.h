@@ -28,6 +28,8 @@ class TQtStatusBarWidget : public QWidget {
   void paintEvent(QPaintEvent* Event) override;
 
  private:
+  QRect CellOf(size_t Index) const;
+
   std::vector<TQtStatusPanel> Panels_;
   bool Simple_ = false;
   QString SimpleText_;

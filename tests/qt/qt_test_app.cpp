@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -63,6 +65,12 @@ bool WaitUntil(const std::function<bool()>& Done, int TimeoutMs) {
   }
   return true;
 }
+
+void PaintPending() {
+  for (int Pass = 0; Pass < 3; ++Pass) QApplication::processEvents();
+}
+
+QImage PaintedOnScreen(QWidget& Window) { return Window.screen()->grabWindow(Window.winId()).toImage(); }
 
 void SendClick(QWidget* Widget, QPoint At) {
   if (At == QPoint(-1, -1)) At = Widget->rect().center();

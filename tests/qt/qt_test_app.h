@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+class QImage;
 class QWidget;
 
 void EnsureQtApplication();
@@ -15,6 +16,12 @@ bool WaitUntil(const std::function<bool()>& Done, int TimeoutMs);
 
 // After a test that ended the program: the application and Qt's loops run again.
 void ForgetProgramEnd();
+
+// Lets Qt paint what is pending (a few passes of the event loop).
+void PaintPending();
+// The pixels Qt has painted into a shown top-level window so far (the offscreen platform grabs
+// the window's backing store).
+QImage PaintedOnScreen(QWidget& Window);
 
 // A left click (press and release) at a point of the widget, its centre by default.
 void SendClick(QWidget* Widget, QPoint At = QPoint(-1, -1));

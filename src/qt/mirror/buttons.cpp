@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "platform/controls/buttons.h"
+#include "qt/mirror/speed_button_widget.h"
 #include "qt/pictures.h"
 
 void ApplyGlyph(const TGlyphButton& Model, QAbstractButton& Button, TShownGlyph& Shown) {
@@ -47,7 +48,7 @@ void TQtPushButtonMirror::Sync(TControlProperty Property) {
 }
 
 TQtSpeedButtonMirror::TQtSpeedButtonMirror(TSpeedButton& Model, QWidget* Parent)
-    : TQtMirror(Model, new QToolButton(Parent)), Button_(static_cast<QToolButton*>(Widget())) {
+    : TQtMirror(Model, new TQtSpeedButtonWidget(Parent)), Button_(static_cast<QToolButton*>(Widget())) {
   Button_->setFocusPolicy(Qt::NoFocus);
   Button_->setAutoRaise(true);  // the game's toolbars are flat
   QObject::connect(Button_, &QToolButton::clicked, [this] {
