@@ -6,3 +6,6 @@
 #include <string>
 
 std::filesystem::path ExactRelativePath(const std::string& GamePath);
+
+// ResolvePath of a relative game path that does not exist as spelt: the search alone.
+std::filesystem::path ResolveUnspeltPath(const std::string& GamePath);

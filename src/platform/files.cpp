@@ -42,19 +42,27 @@ TSearchRec MakeSearchRec(const std::string& Name, const struct stat& Info) {
   return Rec;
 }
 
-// What the resolved path names: one look for a path spelt as on disk, the search only otherwise.
+// What the resolved path names: one look for a path spelt as on disk, the search only otherwise;
+// a search that finds no other spelling leaves nothing more to look at.
 std::optional<struct stat> StatOfGamePath(const std::string& GamePath) {
-  if (const fs::path Exact = ExactRelativePath(GamePath); !Exact.empty())
-    if (const auto Info = StatOf(Exact)) return Info;
-  return StatOf(ResolvePath(GamePath));
+  const fs::path Exact = ExactRelativePath(GamePath);
+  if (Exact.empty()) return StatOf(ResolvePath(GamePath));
+  if (const auto Info = StatOf(Exact)) return Info;
+  const fs::path Found = ResolveUnspeltPath(GamePath);
+  if (Found == Exact) return std::nullopt;
+  return StatOf(Found);
 }
 
 }  // namespace
 
-bool FileExists(const std::string& GamePath) {
+TEntryKind EntryKind(const std::string& GamePath) {
   const auto Info = StatOfGamePath(GamePath);
-  return Info && S_ISREG(Info->st_mode);
+  if (!Info) return TEntryKind::None;
+  if (S_ISREG(Info->st_mode)) return TEntryKind::File;
+  return S_ISDIR(Info->st_mode) ? TEntryKind::Directory : TEntryKind::Other;
 }
+
+bool FileExists(const std::string& GamePath) { return EntryKind(GamePath) == TEntryKind::File; }
 
 std::optional<TFileStamp> RegularFileStamp(const std::string& GamePath) {
   const auto Info = StatOfGamePath(GamePath);
@@ -62,10 +70,7 @@ std::optional<TFileStamp> RegularFileStamp(const std::string& GamePath) {
   return TFileStamp::Of(*Info);
 }
 
-bool DirectoryExists(const std::string& GamePath) {
-  const auto Info = StatOfGamePath(GamePath);
-  return Info && S_ISDIR(Info->st_mode);
-}
+bool DirectoryExists(const std::string& GamePath) { return EntryKind(GamePath) == TEntryKind::Directory; }
 
 void CreateDir(const std::string& GamePath) {
   if (DiskOperationFails(GamePath)) ThrowFileError(GamePath, ENOSPC);

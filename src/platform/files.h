@@ -29,6 +29,19 @@ constexpr int faAnyFile = 0x3F;
 // may hold a "\"), and only the game-written tail after it is resolved.
 std::filesystem::path ResolvePath(const std::string& GamePath);
 
+// While it lives, game paths inside GamePath, a folder the program has just made and names every
+// entry of itself, are taken as spelt: no name in it can differ from the game's only in letter
+// case, so nothing is searched for. One at a time.
+class TFreshFolder {
+ public:
+  explicit TFreshFolder(const std::string& GamePath);
+  ~TFreshFolder();
+  TFreshFolder(const TFreshFolder&) = delete;
+  TFreshFolder& operator=(const TFreshFolder&) = delete;
+};
+
+enum class TEntryKind { None, File, Directory, Other };
+TEntryKind EntryKind(const std::string& GamePath);  // what stands at the path, in one look
 bool FileExists(const std::string& GamePath);       // a regular file
 bool DirectoryExists(const std::string& GamePath);  // a directory
 void CreateDir(const std::string& GamePath);        // one level; throws when it exists or fails

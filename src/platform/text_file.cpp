@@ -6,6 +6,7 @@
 #include "platform/cp1250.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/posix_io.h"
 #include "platform/whole_file.h"
 
 namespace {
@@ -20,21 +21,7 @@ std::string EncodeLine(const std::string& Line) {
 }
 
 int OpenForAppending(const std::string& Path, int CreateFlag) {
-  int File;
-  do File = ::open(Path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | CreateFlag, 0666);
-  while (File < 0 && errno == EINTR);
-  return File;
-}
-
-// The whole of Bytes, or the error number of the write that failed.
-int WriteAll(int File, const std::string& Bytes) {
-  for (size_t Done = 0; Done < Bytes.size();) {
-    const ssize_t Wrote = ::write(File, Bytes.data() + Done, Bytes.size() - Done);
-    if (Wrote < 0 && errno == EINTR) continue;
-    if (Wrote <= 0) return Wrote < 0 ? errno : EIO;
-    Done += static_cast<size_t>(Wrote);
-  }
-  return 0;
+  return OpenFile(Path, O_WRONLY | O_APPEND | CreateFlag);
 }
 
 }  // namespace

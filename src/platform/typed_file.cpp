@@ -24,8 +24,9 @@ TTypedFile::TTypedFile(const std::string& GamePath, size_t RecordSize, TMode Mod
   if (DiskOperationFails(GamePath)) ThrowFileError(Path_, Mode == TMode::Read ? EIO : ENOSPC);
   File_ = std::fopen(ResolvePath(GamePath).c_str(), Mode == TMode::Read ? "rb" : "wb");
   if (!File_) ThrowFileError(Path_, errno);
+  // A folder opens for reading on Linux (only the read would fail); for writing it does not open.
   struct stat Info {};
-  if (::fstat(fileno(File_), &Info) == 0 && S_ISDIR(Info.st_mode)) {
+  if (Mode == TMode::Read && ::fstat(fileno(File_), &Info) == 0 && S_ISDIR(Info.st_mode)) {
     std::fclose(File_);
     File_ = nullptr;
     ThrowFileError(Path_, EISDIR);

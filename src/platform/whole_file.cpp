@@ -1,50 +1,44 @@
 #include "platform/whole_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 
 #include "platform/disk_faults.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/posix_io.h"
 
 std::string ReadWholeFile(const std::string& GamePath) {
   if (DiskOperationFails(GamePath)) ThrowFileError(GamePath, EIO);
-  std::FILE* File = std::fopen(ResolvePath(GamePath).c_str(), "rb");
-  if (!File) ThrowFileError(GamePath, errno);
+  const int File = OpenFile(ResolvePath(GamePath).string(), O_RDONLY);
+  if (File < 0) ThrowFileError(GamePath, errno);
   // A folder opens for reading on Linux; only the read would fail.
   struct stat Info {};
   int Error = 0;
-  if (::fstat(fileno(File), &Info) != 0) Error = errno;
+  if (::fstat(File, &Info) != 0) Error = errno;
   else if (S_ISDIR(Info.st_mode)) Error = EISDIR;
   else if (DiskOperationFails(GamePath)) Error = EIO;
   std::string Content;
-  char Buffer[8192];
-  errno = 0;
-  while (Error == 0) {
-    const size_t Got = std::fread(Buffer, 1, sizeof Buffer, File);
-    Content.append(Buffer, Got);
-    if (Got < sizeof Buffer) {
-      if (std::ferror(File)) Error = errno != 0 ? errno : EIO;
-      break;
-    }
-  }
-  std::fclose(File);
+  if (Error == 0) Error = ReadAll(File, Content, static_cast<size_t>(Info.st_size));
+  ::close(File);
   if (Error != 0) ThrowFileError(GamePath, Error);
   return Content;
 }
 
 void WriteWholeFile(const std::string& GamePath, const std::string& Content, TWriteMode Mode) {
   if (DiskOperationFails(GamePath)) ThrowFileError(GamePath, ENOSPC);
-  std::FILE* File = std::fopen(ResolvePath(GamePath).c_str(), Mode == TWriteMode::Append ? "ab" : "wb");
-  if (!File) ThrowFileError(GamePath, errno);
+  const int Flags = O_WRONLY | O_CREAT | (Mode == TWriteMode::Append ? O_APPEND : O_TRUNC);
+  const int File = OpenFile(ResolvePath(GamePath).string(), Flags);
+  if (File < 0) ThrowFileError(GamePath, errno);
   int Error = 0;
   if (DiskOperationFails(GamePath)) Error = ENOSPC;
-  else if (std::fwrite(Content.data(), 1, Content.size(), File) != Content.size()) Error = errno;
+  else Error = WriteAll(File, Content);
+  // Closing is a step of its own, where a full disk may show only then.
   if (Error == 0 && DiskOperationFails(GamePath)) Error = ENOSPC;
-  else if (std::fflush(File) != 0 && Error == 0) Error = errno;
-  if (std::fclose(File) != 0 && Error == 0) Error = errno;
+  if (::close(File) != 0 && Error == 0 && errno != EINTR) Error = errno;
   if (Error != 0) ThrowFileError(GamePath, Error);
 }
 

@@ -102,6 +102,30 @@ TEST_F(FilesTest, NamesFoundOnDiskAreNotSplitAtBackslashes) {
   EXPECT_EQ(Found[0].Size, 1);
 }
 
+// Inside a folder the program has just made nothing is searched for, and only there: a name put
+// in it behind the program's back in another letter case is not found while the folder is fresh.
+TEST_F(FilesTest, AFreshFolderTakesThePathsInsideItAsSpelt) {
+  Dir.MakeFolders("Save/Nova");
+  Dir.MakeFolders("Save/Nova2");
+  Dir.WriteRaw("Save/Nova/MAPA1.SAV", "");
+  Dir.WriteRaw("Save/Nova2/MAPA1.SAV", "");
+  {
+    const TFreshFolder Fresh("save\\nova");
+    const std::vector<TResolveCase> Cases = {
+        {"save\\nova\\mapa1.sav", "Save/Nova/mapa1.sav"},
+        {"save\\nova\\\\Data\\x.dat", "Save/Nova/Data/x.dat"},
+        {"save\\nova/mapa2.sav", "Save/Nova/mapa2.sav"},
+        {"save\\nova", "Save/Nova"},
+        {"save\\nova2\\mapa1.sav", "Save/Nova2/MAPA1.SAV"},  // a longer name is another folder
+        {"SAVE\\NOVA\\mapa1.sav", "Save/Nova/MAPA1.SAV"},    // spelt otherwise than it was made
+    };
+    for (const TResolveCase& Case : Cases) EXPECT_EQ(ResolvePath(Case.GamePath), fs::path(Case.Expected)) << Case.GamePath;
+    EXPECT_FALSE(FileExists("save\\nova\\mapa1.sav"));
+  }
+  EXPECT_EQ(ResolvePath("save\\nova\\mapa1.sav"), fs::path("Save/Nova/MAPA1.SAV"));
+  EXPECT_TRUE(FileExists("save\\nova\\mapa1.sav"));
+}
+
 TEST_F(FilesTest, ExistenceTestsTellFilesFromFolders) {
   EXPECT_TRUE(FileExists("save\\workdir\\mapa1.sav"));
   EXPECT_FALSE(FileExists("save\\workdir"));

@@ -1,5 +1,6 @@
 #include "state/files/folder.h"
 
+#include <utility>
 
 #include "platform/files.h"
 #include "state/log.h"
@@ -7,9 +8,21 @@
 
 namespace {
 
-void MoveForeignEntries(const std::string& From, const std::string& To) {
-  for (const std::string& Entry : FolderEntries(From))
-    if (!IsPositionFileName(Entry)) RenameFile(From + "\\" + Entry, To + "\\" + Entry);
+void RemoveFolderOf(const std::string& Path, const std::vector<TSearchRec>& Files) {
+  for (const TSearchRec& Found : Files) DeleteFile(Path + "\\" + Found.Name);
+  RemoveDir(Path);
+}
+
+// The old position's folder, listed once: files of other kinds move over into the new position,
+// then the rest of it goes.
+void ClearOldPosition(const std::string& OldFolder, const std::string& Folder) {
+  std::vector<TSearchRec> PositionFiles;
+  for (TSearchRec& Entry : FindFiles(OldFolder + "\\*", faDirectory)) {
+    if (Entry.Name == "." || Entry.Name == "..") continue;
+    if (!IsPositionFileName(Entry.Name)) RenameFile(OldFolder + "\\" + Entry.Name, Folder + "\\" + Entry.Name);
+    else if ((Entry.Attr & faDirectory) == 0) PositionFiles.push_back(std::move(Entry));
+  }
+  RemoveFolderOf(OldFolder, PositionFiles);
 }
 
 }  // namespace
@@ -26,10 +39,9 @@ std::string NewPositionFolder(const std::string& Name) { return "Save\\.ukladani
 std::string OldPositionFolder(const std::string& Name) { return "Save\\.puvodni." + Name; }
 
 void RemoveLeftover(const std::string& Path) {
-  if (FileExists(Path)) return DeleteFile(Path);
-  if (!DirectoryExists(Path)) return;
-  for (const TSearchRec& Found : FindFiles(Path + "\\*", faArchive)) DeleteFile(Path + "\\" + Found.Name);
-  RemoveDir(Path);
+  const TEntryKind Kind = EntryKind(Path);
+  if (Kind == TEntryKind::File) return DeleteFile(Path);
+  if (Kind == TEntryKind::Directory) RemoveFolderOf(Path, FindFiles(Path + "\\*", faArchive));
 }
 
 void ReplacePositionFolder(const std::string& NewFolder, const std::string& Folder,
@@ -45,8 +57,7 @@ void ReplacePositionFolder(const std::string& NewFolder, const std::string& Fold
   }
   // The new position stands; what is left of the old one must not undo the save.
   try {
-    MoveForeignEntries(OldFolder, Folder);
-    RemoveLeftover(OldFolder);
+    ClearOldPosition(OldFolder, Folder);
   } catch (const EInOutError& Error) {
     WriteLog(std::string("Původní pozici se nepodařilo odstranit: ") + Error.what());
   }

@@ -26,6 +26,7 @@ bool IsReplacedMap(const std::string& Name, size_t Plots) {
 void StageWorkingFolder(const std::vector<TMapBytes>& Maps) {
   RemoveLeftover(StagedFolder);
   CreateDir(StagedFolder);
+  const TFreshFolder Fresh(StagedFolder);
   const std::string Staged = std::string(StagedFolder) + "\\";
   for (size_t i = 0; i < Maps.size(); ++i)
     WriteFileBytes(Staged + MapName(static_cast<int>(i + 1)), {Maps[i].begin(), Maps[i].end()});

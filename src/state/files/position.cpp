@@ -66,6 +66,7 @@ void DiscardQuietly(const std::string& Folder) {
 
 // The plot maps (after which plot 1 is current) and the eleven state files, in their order.
 void WritePosition(const std::string& Folder) {
+  const TFreshFolder Fresh(Folder);
   SaveMapFile(Folder + "\\mapa", true);
   SetSaveProgressPosition(static_cast<int>(MapFileSize));  // where the maps leave the bar
   for (const TStateFile& File : StateFiles) File.Save(Folder + "\\" + File.Name, State);

@@ -75,6 +75,30 @@ TEST_F(PositionRoundTripTest, LoadingIntoAnotherGameKeepsWhatNoFileHolds) {
   EXPECT_EQ(SavedFiles().at("Workdir/Mapa7.sav"), PlotMap(2, 7));
 }
 
+// The position's own folders are made inside the folders as spelt on disk, not beside them.
+TEST_F(PositionRoundTripTest, FoldersSpeltOtherwiseOnDiskTakeTheSaveAndGiveItBack) {
+  namespace fs = std::filesystem;
+  MakeRichGame(2, 4);
+  fs::rename(ProgramDir.Path() / "Save", ProgramDir.Path() / "SAVE");
+  ASSERT_TRUE(SaveGameToSlot("Hra"));
+  const TGameState SavedAgain = State;
+
+  const auto Files = FilesUnder(ProgramDir.Path() / "SAVE");
+  EXPECT_FALSE(fs::exists(ProgramDir.Path() / "Save"));
+  const auto NamesOf = [](const std::map<std::string, std::string>& Entries) {
+    std::vector<std::string> Names;
+    for (const auto& Entry : Entries) Names.push_back(Entry.first);
+    return Names;
+  };
+  EXPECT_EQ(NamesOf(Files), NamesOf(PositionFiles));
+  EXPECT_EQ(Files.at("Hra/mapa3.sav"), PlotMap(2, 3));
+
+  ResetGameState();
+  ASSERT_TRUE(LoadGameFromSlot("Hra"));
+  EXPECT_EQ(FieldDifferences(SavedAgain, State, TFields::Saved), std::vector<std::string>{});
+  EXPECT_EQ(FilesUnder(ProgramDir.Path() / "SAVE").at("Workdir/Mapa3.sav"), PlotMap(2, 3));
+}
+
 TEST_F(PositionRoundTripTest, LoadLogsEachFileAndMapInTheirOrder) {
   ASSERT_TRUE(LoadGameFromSlot("Hra"));
   const std::string Folder = "Save\\Hra\\";
