@@ -57,8 +57,10 @@ class TKeptStamps {
 
   bool WatchFoldersOf(const fs::path& Real) {
     if (Real.is_absolute() || !Real.has_filename()) return false;
-    if (Notices_ < 0) Notices_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (Notices_ < 0) return false;
+    if (Notices_ < 0 && !CannotWatch_) Notices_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    // Out of watchers for good: every look is a stat again, without asking the kernel first.
+    CannotWatch_ = Notices_ < 0;
+    if (CannotWatch_) return false;
     const fs::path Folder = Real.parent_path();
     if (!Watch(".", Folder.empty() ? ContentChanges : EntryChanges)) return false;
     fs::path Walked;
@@ -101,6 +103,7 @@ class TKeptStamps {
 
   int Rounds_ = 0;
   int Notices_ = -1;
+  bool CannotWatch_ = false;
   std::string Cwd_;
   std::unordered_map<std::string, TFileStamp> Stamps_;
   std::unordered_map<std::string, uint32_t> Watched_;
