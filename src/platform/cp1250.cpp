@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -114,9 +115,29 @@ void AppendCp1250(std::string& Out, const std::string& Utf8) {
   const size_t Start = Out.size();
   Out.resize(Start + Utf8.size());
   char* Next = Out.data() + Start;
-  for (size_t Pos = 0; Pos < Utf8.size();) {
-    if (static_cast<uint8_t>(Utf8[Pos]) < 0x80) {  // most of every log line
+  const size_t Size = Utf8.size();
+  for (size_t Pos = 0; Pos < Size;) {
+    // Most of every log line: eight plain ASCII bytes at a time, then one.
+    uint64_t Eight;
+    if (Pos + sizeof Eight <= Size) {
+      std::memcpy(&Eight, Utf8.data() + Pos, sizeof Eight);
+      if ((Eight & 0x8080808080808080u) == 0) {
+        std::memcpy(Next, &Eight, sizeof Eight);
+        Next += sizeof Eight;
+        Pos += sizeof Eight;
+        continue;
+      }
+    }
+    const auto Lead = static_cast<uint8_t>(Utf8[Pos]);
+    if (Lead < 0x80) {
       *Next++ = Utf8[Pos++];
+      continue;
+    }
+    // The Czech letters: two bytes, never overlong from 0xC2 on.
+    if (Lead >= 0xC2 && Lead <= 0xDF && Pos + 1 < Size && (static_cast<uint8_t>(Utf8[Pos + 1]) & 0xC0) == 0x80) {
+      const std::optional<char> Encoded = EncodeCodePoint(char32_t(Lead & 0x1F) << 6 | (Utf8[Pos + 1] & 0x3F));
+      *Next++ = Encoded.value_or(Unencodable);
+      Pos += 2;
       continue;
     }
     const std::optional<char32_t> CodePoint = DecodeUtf8(Utf8, Pos);

@@ -74,6 +74,8 @@ TEST(Cp1250Test, UnencodableAndInvalidInputBecomesQuestionMarks) {
       {"\xF5\x80\x80\x80", "????"}, // beyond U+10FFFF
       {"a\xE2\x82" "b", "a??b"},    // cut sequence in the middle
       {"\xFF\xFE", "??"},
+      {"Statek U L\xC3" "b", "Statek U L?b"},       // a two-byte lead without its second byte
+      {"Statek U L\xC2\x80" "py", "Statek U L?py"},  // U+0080 has no byte
   };
   for (const TBadCase& Case : Cases) EXPECT_EQ(Utf8ToCp1250(Case.Input), Case.Expected) << Case.Input;
 }

@@ -4,12 +4,13 @@
 
 #include "platform/controls/actions.h"
 #include "platform/file_error.h"
+#include "platform/stamp_round.h"
 
 void TButton::SetDefault(bool Value) { Update(Default_, Value, TControlProperty::Default); }
 void TButton::SetCancel(bool Value) { Update(Cancel_, Value, TControlProperty::Cancel); }
 
 void TGlyphButton::LoadGlyphFromFile(const std::string& FileName) {
-  const std::optional<TFileStamp> Stamp = RegularFileStamp(FileName);
+  const std::optional<TFileStamp> Stamp = RoundFileStamp(FileName);
   if (!Stamp) ThrowFileError(FileName, ENOENT);
   Glyph_ = FileName;
   GlyphStamp_ = Stamp;

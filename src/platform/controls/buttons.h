@@ -28,7 +28,8 @@ class TGlyphButton : public TControl {
   // The game path of the picture, empty when none.
   const std::string& Glyph() const { return Glyph_; }
   // The picture file as it was on disk at the last load (none without a picture): a view that
-  // shows this very file already need not read it again.
+  // shows this very file already need not read it again. A load in a rebuild's TFileStampRound
+  // takes the stamp kept while its folder reported no change.
   const std::optional<TFileStamp>& GlyphStamp() const { return GlyphStamp_; }
   // Loads the picture anew (the view is told even when the name is the same). A missing file
   // throws EInOutError and keeps the old picture; a view that cannot read the file may throw too.

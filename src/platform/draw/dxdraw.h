@@ -36,6 +36,8 @@ class TDXSurface {
   void LoadPicture(const std::string& FileName);
   TDXCanvas& Canvas() { return Canvas_; }
   TDrawBackend& Backend() { return *Backend_; }
+  // No view attached: whatever is drawn goes nowhere.
+  bool Quiet() const { return Backend_ == &QuietDrawBackend(); }
 
  private:
   TDrawBackend*& Backend_;

@@ -11,7 +11,8 @@ int TSpriteSheet::PatternCount() const {
 }
 
 void TSpriteSheet::Draw(TDXSurface& Surface, int X, int Y, int Pattern) const {
-  if (Pattern < 0 || Pattern >= PatternCount()) return;
+  // A map frame is a sprite per tile: none is put together for a view that is not there.
+  if (Surface.Quiet() || Pattern < 0 || Pattern >= PatternCount()) return;
   int Row = Pattern / PatternsPerRow(), Column = Pattern % PatternsPerRow();
   Surface.Backend().DrawSprite(TSpriteDraw{Name, PictureName, Pattern, Column * PatternWidth, Row * PatternHeight,
                                            PatternWidth, PatternHeight, X, Y, Transparent, TransparentColor});

@@ -31,9 +31,13 @@ void TDXTimer::SetEnabled(bool Value) {
   if (Update(Enabled_, Value, TControlProperty::Enabled) && Enabled_) Start_ = Clock().TickCount();
 }
 
-bool TDXTimer::FireIfDue(uint32_t Now, bool ApplicationActive) {
+bool TDXTimer::IsDue(uint32_t Now, bool ApplicationActive) const {
   if (!Enabled_ || Running_ || (ActiveOnly_ && !ApplicationActive)) return false;
-  if (Now - Start_ < static_cast<uint32_t>(Interval_)) return false;
+  return Now - Start_ >= static_cast<uint32_t>(Interval_);
+}
+
+bool TDXTimer::FireIfDue(uint32_t Now, bool ApplicationActive) {
+  if (!IsDue(Now, ApplicationActive)) return false;
   Start_ = Now;
   // A handler that pumps messages (a message box) must not re-enter itself.
   struct TRunning {
@@ -53,6 +57,9 @@ int64_t TDXTimer::DueIn(uint32_t Now) const {
 
 void RunDueTimers(bool ApplicationActive) {
   uint32_t Now = Clock().TickCount();
+  // Messages are pumped all through a turn, and mostly no timer is due: then nothing is copied.
+  const auto Due = [&](const TDXTimer* Timer) { return Timer->IsDue(Now, ApplicationActive); };
+  if (std::none_of(Registry().begin(), Registry().end(), Due)) return;
   // A handler may create or destroy timers: walk a copy and skip the ones gone meanwhile.
   for (TDXTimer* Timer : std::vector<TDXTimer*>(Registry()))
     if (Registered(Timer)) Timer->FireIfDue(Now, ApplicationActive);

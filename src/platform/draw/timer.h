@@ -23,6 +23,8 @@ class TDXTimer : public TComponent {
 
   TNotifyEvent OnTimer;
 
+  // Whether it would fire at Now: on, its interval passed, its handler not running.
+  bool IsDue(uint32_t Now, bool ApplicationActive) const;
   // Fires when due at Now; a timer never fires again while its own handler runs.
   bool FireIfDue(uint32_t Now, bool ApplicationActive);
   // Milliseconds until the timer is due at Now (0 when due); -1 while it is off.

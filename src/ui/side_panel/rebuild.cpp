@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/host.h"
+#include "platform/stamp_round.h"
 #include "ui/main_window/form1.h"
 #include "state/family/popularity.h"
 #include "ui/side_panel/tabs/tabs.h"
@@ -30,8 +31,14 @@ void ReturnToProgramDir() {
 void TForm1::TabControl1Change(TObject*) {
   ClampPopularities();
   const int Tab = TabControl1.TabIndex();
-  if (Tab >= 0 && Tab < static_cast<int>(TabBuilders.size())) TabBuilders[Tab](*this);
-  ReturnToProgramDir();
+  bool InProgramDir;
+  {
+    // The tab's button pictures: a picture changed on disk since the last rebuild is loaded anew.
+    const TFileStampRound Pictures;
+    if (Tab >= 0 && Tab < static_cast<int>(TabBuilders.size())) TabBuilders[Tab](*this);
+    InProgramDir = Pictures.StartedIn(ProgramDir());
+  }
+  if (!InProgramDir) ReturnToProgramDir();
 }
 
 void TForm1::TabControl1Changing(TObject*, bool& AllowChange) {

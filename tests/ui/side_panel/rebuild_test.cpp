@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_stamp.h"
 #include "platform/files.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
@@ -17,6 +18,11 @@
 namespace {
 
 std::string Shown(const TControl& Control) { return Control.Visible() ? "shown" : "hidden"; }
+
+bool LogsAnError(const std::vector<std::string>& Log) {
+  return std::any_of(Log.begin(), Log.end(),
+                     [](const std::string& Line) { return Line.rfind("V aplikaci nastala chyba: ", 0) == 0; });
+}
 
 class SidePanelRebuildTest : public SidePanelTest {
  protected:
@@ -284,17 +290,46 @@ TEST_F(SidePanelRebuildTest, AMissingPictureIsLoggedAndTheRebuildGoesOn) {
   std::filesystem::remove(Folder.Path() / "Bmp/Menu/pareni.bmp");
   Rebuild(0);
   const std::vector<std::string> Log = NewLogTexts();
-  EXPECT_NE(std::find_if(Log.begin(), Log.end(),
-                         [](const std::string& Line) { return Line.rfind("V aplikaci nastala chyba: ", 0) == 0; }),
-            Log.end());
+  EXPECT_TRUE(LogsAnError(Log));
   EXPECT_EQ(ButtonState(11), "shown g0 'Zabití mláďat' zabitm.bmp") << "the steps after the missing picture ran";
   EXPECT_NE(std::find(Log.begin(), Log.end(), "Změna zvířete na: 0"), Log.end());
+}
+
+TEST_F(SidePanelRebuildTest, APictureChangedOnDiskBetweenRebuildsIsNoticedAtTheNext) {
+  const std::string Pareni = "Bmp\\Menu\\pareni.bmp";
+  TSpeedButton& Button = *Form->SpeedButton(10);
+  Rebuild(0);
+  const std::optional<TFileStamp> First = Button.GlyphStamp();
+  ASSERT_TRUE(First);
+  WriteFile("Bmp/Menu/pareni.bmp", "another picture, of another size");
+  Rebuild(0);
+  EXPECT_NE(Button.GlyphStamp(), First);
+  EXPECT_EQ(Button.GlyphStamp(), RegularFileStamp(Pareni));
+
+  std::filesystem::remove(Folder.Path() / "Bmp/Menu/pareni.bmp");
+  NewLogTexts();
+  Rebuild(0);
+  const std::vector<std::string> Log = NewLogTexts();
+  EXPECT_TRUE(LogsAnError(Log));
 }
 
 TEST_F(SidePanelRebuildTest, TheRebuildMakesTheProgramFolderCurrentAgain) {
   SetCurrentDir((Folder.Path() / "Bmp").string());
   Rebuild(5);
   EXPECT_EQ(GetCurrentDir(), ProgramDir());
+}
+
+// The program folder is current, but another one was put in its place.
+TEST_F(SidePanelRebuildTest, TheRebuildEntersTheProgramFolderNowAtItsPath) {
+  const std::filesystem::path Moved = Folder.Path().string() + ".stara";
+  Rebuild(5);
+  std::filesystem::rename(Folder.Path(), Moved);
+  std::filesystem::create_directory(Folder.Path());
+  Rebuild(5);
+  EXPECT_EQ(GetCurrentDir(), ProgramDir());
+  std::filesystem::remove_all(Folder.Path());
+  std::filesystem::rename(Moved, Folder.Path());
+  SetCurrentDir(ProgramDir());
 }
 
 TEST_F(SidePanelRebuildTest, TheFamilyTabStaysInFrontWhileAChoiceIsOpen) {

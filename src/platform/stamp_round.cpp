@@ -1,0 +1,123 @@
+#include "platform/stamp_round.h"
+
+#include <limits.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder on the way to a kept file matters only by its entries (renamed, replaced, removed);
+// the file's own folder by its files' contents and times as well.
+constexpr uint32_t EntryChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+constexpr uint32_t ContentChanges = EntryChanges | IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE;
+
+class TKeptStamps {
+ public:
+  ~TKeptStamps() { Forget(); }
+
+  void Begin() {
+    if (Rounds_++ > 0) return;
+    char Here[PATH_MAX];
+    const bool Known = ::getcwd(Here, sizeof Here) != nullptr;
+    if (!Known || std::string_view(Here) != Cwd_ || NoticesArrived()) Forget();
+    if (Known && Cwd_.empty()) Cwd_ = Here;
+  }
+
+  void End() { --Rounds_; }
+
+  bool StartedIn(const std::string& Folder) const { return !Cwd_.empty() && Cwd_ == Folder; }
+
+  std::optional<TFileStamp> Stamp(const std::string& GamePath) {
+    if (Rounds_ == 0 || Cwd_.empty()) return RegularFileStamp(GamePath);
+    if (const auto Found = Stamps_.find(GamePath); Found != Stamps_.end()) return Found->second;
+    // Watched before the look: a change after it is noticed at the next round.
+    const fs::path Real = ResolvePath(GamePath);
+    if (WatchFoldersOf(Real))
+      if (const auto Stamp = SoleLocalStamp(Real)) return Stamps_.emplace(GamePath, *Stamp).first->second;
+    return RegularFileStamp(GamePath);
+  }
+
+ private:
+  // A link's target, or another name of the same file, may change in a folder not watched.
+  static std::optional<TFileStamp> SoleLocalStamp(const fs::path& Real) {
+    struct stat Info {};
+    if (::lstat(Real.c_str(), &Info) != 0 || !S_ISREG(Info.st_mode) || Info.st_nlink != 1) return std::nullopt;
+    return TFileStamp::Of(Info);
+  }
+
+  bool WatchFoldersOf(const fs::path& Real) {
+    if (Real.is_absolute() || !Real.has_filename()) return false;
+    if (Notices_ < 0 && !CannotWatch_) Notices_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    // Out of watchers for good: every look is a stat again, without asking the kernel first.
+    CannotWatch_ = Notices_ < 0;
+    if (CannotWatch_) return false;
+    const fs::path Folder = Real.parent_path();
+    if (!Watch(".", Folder.empty() ? ContentChanges : EntryChanges)) return false;
+    fs::path Walked;
+    for (const fs::path& Part : Folder) {
+      if (Part == "." || Part == ".." || Part.empty()) return false;
+      Walked /= Part;
+      if (!Watch(Walked.string(), Walked == Folder ? ContentChanges : EntryChanges)) return false;
+    }
+    return true;
+  }
+
+  bool Watch(const std::string& Folder, uint32_t Changes) {
+    uint32_t& Watched = Watched_[Folder];
+    if ((Watched & Changes) == Changes) return true;
+    if (::inotify_add_watch(Notices_, Folder.c_str(), Changes | IN_MASK_ADD | IN_ONLYDIR) < 0) return false;
+    Watched |= Changes;
+    return true;
+  }
+
+  // Whether any notice came (each one is of a change that may matter, or of notices lost).
+  bool NoticesArrived() {
+    if (Notices_ < 0) return !Stamps_.empty();
+    alignas(inotify_event) char Notices[4096];
+    bool Arrived = false;
+    for (;;) {
+      const ssize_t Read = ::read(Notices_, Notices, sizeof Notices);
+      if (Read > 0) Arrived = true;
+      else if (Read < 0 && errno == EINTR) continue;
+      else return Arrived || !(Read < 0 && errno == EAGAIN);
+    }
+  }
+
+  void Forget() {
+    if (Notices_ >= 0) ::close(Notices_);
+    Notices_ = -1;
+    Stamps_.clear();
+    Watched_.clear();
+    Cwd_.clear();
+  }
+
+  int Rounds_ = 0;
+  int Notices_ = -1;
+  bool CannotWatch_ = false;
+  std::string Cwd_;
+  std::unordered_map<std::string, TFileStamp> Stamps_;
+  std::unordered_map<std::string, uint32_t> Watched_;
+};
+
+TKeptStamps& Kept() {
+  static TKeptStamps Stamps;
+  return Stamps;
+}
+
+}  // namespace
+
+TFileStampRound::TFileStampRound() { Kept().Begin(); }
+TFileStampRound::~TFileStampRound() { Kept().End(); }
+bool TFileStampRound::StartedIn(const std::string& Folder) const { return Kept().StartedIn(Folder); }
+
+std::optional<TFileStamp> RoundFileStamp(const std::string& GamePath) { return Kept().Stamp(GamePath); }
