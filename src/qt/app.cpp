@@ -9,8 +9,8 @@
 #include "qt/host.h"
 #include "qt/timer_pump.h"
 #include "qt/windows.h"
-#include "qt/sound/sdl_audio.h"
-#include "qt/sound/sdl_media_backend.h"
+#include "qt/sound/sound_output.h"
+#include "qt/sound/wave_media_backend.h"
 
 namespace {
 TQtWindows* RunningWindows = nullptr;
@@ -29,8 +29,8 @@ int RunQtApplication(int argc, char** argv, const std::function<void()>& CreateW
 
   int ExitCode = 0;
   {
-    TSdlAudio Audio;
-    TSdlMediaBackend Media(Audio);
+    TSoundOutput Audio;
+    TWaveMediaBackend Media(Audio);
     TQtWindows Windows(&Media);
     TQtHelpViewer Help;
     TQtHost QtHost(Windows, Audio, Help);
