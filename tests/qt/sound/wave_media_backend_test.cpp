@@ -66,6 +66,21 @@ TEST_F(WaveMediaBackendTest, FilePlaysToItsEndWherePositionEqualsLengthAndAgainF
   EXPECT_TRUE(Silent(Device.Sink->Pass(FramesPer100Ms))) << "rewound, it waits to be played";
 }
 
+// 446 frames last 20.2 ms, which is 20 ms; 882 device frames played are 20.0 ms of them.
+TEST_F(WaveMediaBackendTest, PositionStaysBelowTheLengthUntilTheLastFrameHasPlayed) {
+  const auto File = Temp.Path() / "short.wav";
+  WriteBytes(File, WaveBytes({}, SampleBytes(std::vector<int16_t>(446, 1000))));
+  TFakeSoundDevice Device;
+  TWaveMediaBackend Player(Device.Output);
+  Player.Open(File.string());
+  EXPECT_EQ(Player.Length(), 20);
+  Player.Play();
+  Device.Sink->Pass(2 * TFakeSink::Period);
+  EXPECT_EQ(Player.Position(), 19);
+  Device.Sink->Pass(TFakeSink::Period);
+  EXPECT_EQ(Player.Position(), 20);
+}
+
 TEST_F(WaveMediaBackendTest, StopKeepsThePositionPlayGoesOnAndCloseSilences) {
   TFakeSoundDevice Device;
   TWaveMediaBackend Player(Device.Output);
