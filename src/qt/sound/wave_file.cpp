@@ -108,6 +108,15 @@ size_t TWaveReader::Read(int16_t* Out, size_t Frames) {
   return Got;
 }
 
+bool IsReadableWave(const std::filesystem::path& File) {
+  try {
+    TWaveReader Reader(File);
+    return true;
+  } catch (const EWaveError&) {
+    return false;
+  }
+}
+
 TDecodedWave DecodeWave(const std::filesystem::path& File) {
   TWaveReader Reader(File);
   TDecodedWave Wave{Reader.Channels(), Reader.Rate(), {}};

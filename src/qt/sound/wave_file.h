@@ -39,6 +39,9 @@ class TWaveReader : public TFrameSource {
   std::vector<unsigned char> Raw_;
 };
 
+// Whether the file is a wave TWaveReader takes, told by its content whatever its name.
+bool IsReadableWave(const std::filesystem::path& File);
+
 // A short wave kept decoded, shared by every copy of it that plays.
 struct TDecodedWave {
   int Channels = 0;
