@@ -9,8 +9,11 @@
 #include "qt/host.h"
 #include "qt/timer_pump.h"
 #include "qt/windows.h"
+#include "qt/sound/content_media_backend.h"
 #include "qt/sound/sdl_audio.h"
 #include "qt/sound/sdl_media_backend.h"
+#include "qt/sound/sound_output.h"
+#include "qt/sound/wave_media_backend.h"
 
 namespace {
 TQtWindows* RunningWindows = nullptr;
@@ -29,8 +32,11 @@ int RunQtApplication(int argc, char** argv, const std::function<void()>& CreateW
 
   int ExitCode = 0;
   {
-    TSdlAudio Audio;
-    TSdlMediaBackend Media(Audio);
+    TSoundOutput Audio;
+    TWaveMediaBackend Waves(Audio);
+    TSdlAudio OtherAudio;
+    TSdlMediaBackend Others(OtherAudio);
+    TContentMediaBackend Media(Waves, Others);
     TQtWindows Windows(&Media);
     TQtHelpViewer Help;
     TQtHost QtHost(Windows, Audio, Help);

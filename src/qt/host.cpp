@@ -10,7 +10,7 @@
 #include "qt/message_box.h"
 #include "qt/timer_pump.h"
 #include "qt/windows.h"
-#include "qt/sound/sdl_audio.h"
+#include "qt/sound/sound_output.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ QSize ScreenSize() {
 
 }  // namespace
 
-TQtHost::TQtHost(TQtWindows& Windows, TSdlAudio& Audio, TQtHelpViewer& Help)
+TQtHost::TQtHost(TQtWindows& Windows, TSoundOutput& Audio, TQtHelpViewer& Help)
     : Windows_(Windows), Audio_(Audio), Help_(Help) {}
 
 int TQtHost::MessageBox(const std::string& Text, const std::string& Caption, int Flags) {

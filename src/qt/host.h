@@ -1,15 +1,15 @@
 #pragma once
-// The host for players: Qt message boxes and loops, the screen, help, and sound through SDL.
+// The host for players: Qt message boxes and loops, the screen, help, and the sound output.
 #include "platform/host.h"
 
 class QWidget;
 class TQtHelpViewer;
 class TQtWindows;
-class TSdlAudio;
+class TSoundOutput;
 
 class TQtHost : public THost {
  public:
-  TQtHost(TQtWindows& Windows, TSdlAudio& Audio, TQtHelpViewer& Help);
+  TQtHost(TQtWindows& Windows, TSoundOutput& Audio, TQtHelpViewer& Help);
 
   int MessageBox(const std::string& Text, const std::string& Caption, int Flags) override;
   void ProcessMessages() override;
@@ -22,6 +22,6 @@ class TQtHost : public THost {
 
  private:
   TQtWindows& Windows_;
-  TSdlAudio& Audio_;
+  TSoundOutput& Audio_;
   TQtHelpViewer& Help_;
 };

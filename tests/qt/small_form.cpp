@@ -1,7 +1,5 @@
 #include "small_form.h"
 
-#include <cstdlib>
-
 #include "qt_test_app.h"
 
 TSmallForm::TSmallForm() : TForm("SmallForm") {
@@ -23,7 +21,6 @@ TSmallForm::TSmallForm() : TForm("SmallForm") {
 }
 
 TQtTestEnvironment::TQtTestEnvironment() {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
   EnsureQtApplication();
 }
 

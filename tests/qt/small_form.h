@@ -9,7 +9,8 @@
 #include "qt/help_viewer.h"
 #include "qt/host.h"
 #include "qt/windows.h"
-#include "qt/sound/sdl_audio.h"
+#include "qt/sound/sound_output.h"
+#include "sound/fake_sink.h"
 
 class TSmallForm : public TForm {
  public:
@@ -36,7 +37,7 @@ class TSmallForm : public TForm {
   TAction A1{this, "A1", ActionList1};
 };
 
-// Made before the fixture's members: the application, and a sound driver that plays to nowhere.
+// Made before the fixture's members: the application.
 struct TQtTestEnvironment {
   TQtTestEnvironment();
 };
@@ -55,7 +56,7 @@ class QtFormTest : public testing::Test, private TQtTestEnvironment {
     return Mirror ? dynamic_cast<T*>(Mirror->Widget()) : nullptr;
   }
 
-  TSdlAudio Audio;
+  TSoundOutput Audio{NoSoundDevice};
   TQtHelpViewer Help;
   TQtWindows Windows;
   TQtHost QtHost{Windows, Audio, Help};

@@ -1,6 +1,5 @@
 #include "qt/sound/sdl_audio.h"
 
-#include "platform/files.h"
 #include "qt/sound/sdl_library.h"
 
 bool TSdlAudio::Ready() {
@@ -19,22 +18,8 @@ bool TSdlAudio::Ready() {
 
 TSdlAudio::~TSdlAudio() {
   if (Ready_) {
-    Sdl_->HaltChannel(-1);
     Sdl_->HaltMusic();
-    for (auto& [Path, Chunk] : Waves_) Sdl_->FreeChunk(Chunk);
     Sdl_->CloseAudio();
   }
   if (SubsystemStarted_) Sdl_->QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-void TSdlAudio::PlayWave(const std::string& GamePath) {
-  if (!Ready()) return;
-  const std::string Path = ResolvePath(GamePath).string();
-  auto Found = Waves_.find(Path);
-  if (Found == Waves_.end()) {
-    Mix_Chunk* Chunk = Sdl_->LoadWAV(Path.c_str());
-    if (!Chunk) return;
-    Found = Waves_.emplace(Path, Chunk).first;
-  }
-  Sdl_->PlayChannel(-1, Found->second, 0);
 }

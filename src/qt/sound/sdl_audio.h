@@ -1,10 +1,7 @@
 #pragma once
-// The sound device through SDL2_mixer, opened on the first sound so that start-up does not wait
-// for it. Without the library or a device every sound call stays quiet.
-#include <map>
-#include <string>
-
-struct Mix_Chunk;
+// The sound device through SDL2_mixer, for the music files our own player does not read (MP3,
+// MIDI...); opened on the first of them, so a game playing waves never loads it. Without the
+// library or a device every call stays quiet.
 struct TSdlLibrary;
 
 class TSdlAudio {
@@ -19,14 +16,10 @@ class TSdlAudio {
   bool Ready();
   // The library's functions; only while Ready().
   const TSdlLibrary& Sdl() const { return *Sdl_; }
-  // Plays a wave file on a free channel and returns at once; a missing or bad file stays quiet.
-  void PlayWave(const std::string& GamePath);
 
  private:
   bool Tried_ = false;
   const TSdlLibrary* Sdl_ = nullptr;
   bool SubsystemStarted_ = false;
   bool Ready_ = false;
-  // Decoded waves, kept until the device closes (a chunk may still be playing).
-  std::map<std::string, Mix_Chunk*> Waves_;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// SDL2_mixer opened at run time, on the first sound: linking it would load SDL and the codecs'
-// libraries (half of the program's) before the first window is shown. The headers give the types.
+// SDL2_mixer opened at run time, only for the first music file that is no wave of our own: linking
+// it would load SDL and the codecs' libraries (half of the program's) for a game that plays waves.
+// The headers give the types.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -11,10 +12,6 @@ struct TSdlLibrary {
   decltype(&SDL_GetError) GetError = nullptr;
   decltype(&Mix_OpenAudio) OpenAudio = nullptr;
   decltype(&Mix_CloseAudio) CloseAudio = nullptr;
-  decltype(&Mix_LoadWAV) LoadWAV = nullptr;
-  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
-  decltype(&Mix_PlayChannel) PlayChannel = nullptr;
-  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
   decltype(&Mix_LoadMUS) LoadMUS = nullptr;
   decltype(&Mix_FreeMusic) FreeMusic = nullptr;
   decltype(&Mix_MusicDuration) MusicDuration = nullptr;

@@ -1,48 +1,23 @@
+#include "qt/sound/sdl_media_backend.h"
+
 #include <QElapsedTimer>
 #include <QThread>
 
-#include <cmath>
-#include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
-
+#include "qt/sound/content_media_backend.h"
 #include "qt/sound/sdl_audio.h"
-#include "qt/sound/sdl_media_backend.h"
+#include "qt/sound/wave_media_backend.h"
 #include "qt_test_app.h"
+#include "sound/fake_sink.h"
+#include "sound/test_music.h"
+#include "sound/test_waves.h"
 
 namespace {
-
-void PutLittleEndian(std::ofstream& Out, uint32_t Value, int Bytes) {
-  for (int Index = 0; Index < Bytes; ++Index) Out.put(static_cast<char>((Value >> (8 * Index)) & 0xFF));
-}
-
-// A mono 16-bit wave of a 440 Hz tone.
-void WriteTone(const std::filesystem::path& File, int Milliseconds) {
-  constexpr uint32_t Rate = 22050;
-  const uint32_t Samples = Rate * Milliseconds / 1000;
-  std::ofstream Out(File, std::ios::binary);
-  Out << "RIFF";
-  PutLittleEndian(Out, 36 + Samples * 2, 4);
-  Out << "WAVEfmt ";
-  PutLittleEndian(Out, 16, 4);
-  PutLittleEndian(Out, 1, 2);  // PCM
-  PutLittleEndian(Out, 1, 2);  // mono
-  PutLittleEndian(Out, Rate, 4);
-  PutLittleEndian(Out, Rate * 2, 4);
-  PutLittleEndian(Out, 2, 2);
-  PutLittleEndian(Out, 16, 2);
-  Out << "data";
-  PutLittleEndian(Out, Samples * 2, 4);
-  for (uint32_t Index = 0; Index < Samples; ++Index)
-    PutLittleEndian(Out, static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(Index * 2 * M_PI * 440 / Rate))), 2);
-}
 
 // Whether Done holds within a generous time-out, looked at again every few milliseconds.
 bool WaitUntil(const std::function<bool()>& Done) {
@@ -55,38 +30,36 @@ bool WaitUntil(const std::function<bool()>& Done) {
   return true;
 }
 
-class MediaBackendTest : public testing::Test {
+class SdlMediaBackendTest : public testing::Test {
  protected:
-  std::string Tone(int Milliseconds) {
-    const auto File = Temp.Path() / ("tone" + std::to_string(Milliseconds) + ".wav");
-    WriteTone(File, Milliseconds);
-    return File.string();
+  std::string File(const char* Name, const std::string& Bytes) {
+    const auto Path = Temp.Path() / Name;
+    WriteBytes(Path, Bytes);
+    return Path.string();
   }
-  std::string Garbage() {
-    const auto File = Temp.Path() / "broken.mp3";
-    std::ofstream(File) << "this is no music at all";
-    return File.string();
-  }
+  std::string Midi() { return File("song.mid", OneNoteMidiBytes()); }
+  std::string Garbage() { return File("broken.mp3", "this is no music at all"); }
   TTempFolder Temp;
 };
 
 // A driver that plays to nowhere at the pace of a real device.
-class WithSoundDevice : public MediaBackendTest {
+class WithSoundDevice : public SdlMediaBackendTest {
  protected:
   WithSoundDevice() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
 };
 
 // A machine without any sound device.
-class WithoutSoundDevice : public MediaBackendTest {
+class WithoutSoundDevice : public SdlMediaBackendTest {
  protected:
   WithoutSoundDevice() { setenv("SDL_AUDIODRIVER", "no_such_driver", 1); }
 };
 
+// SDL2_mixer reads waves too, which shows its position and end without a decoder for anything else.
 TEST_F(WithSoundDevice, FilePlaysToItsEndWherePositionEqualsLength) {
   TSdlAudio Audio;
   ASSERT_TRUE(Audio.Ready());
   TSdlMediaBackend Player(Audio);
-  Player.Open(Tone(300));
+  Player.Open(WriteTone(Temp.Path(), 300).string());
   EXPECT_NEAR(Player.Length(), 300, 5);
   EXPECT_EQ(Player.Position(), 0);
 
@@ -110,18 +83,44 @@ TEST_F(WithSoundDevice, FilePlaysToItsEndWherePositionEqualsLength) {
 TEST_F(WithSoundDevice, StopKeepsThePositionAndPlayGoesOn) {
   TSdlAudio Audio;
   TSdlMediaBackend Player(Audio);
-  Player.Open(Tone(2000));
+  Player.Open(WriteTone(Temp.Path(), 2000).string());
   Player.Play();
   ASSERT_TRUE(WaitUntil([&] { return Player.Position() > 0; }));
   Player.Stop();
   const int64_t Stopped = Player.Position();
-  EXPECT_EQ(Mix_PausedMusic(), 1) << "the mixer holds the music where it is";
+  QThread::msleep(50);
   EXPECT_EQ(Player.Position(), Stopped);
   EXPECT_LT(Stopped, Player.Length());
   Player.Play();
   // The mixer reports its position in steps of its buffer; it moves on from where it stood.
-  EXPECT_EQ(Mix_PausedMusic(), 0);
   EXPECT_TRUE(WaitUntil([&] { return Player.Position() > Stopped; }));
+}
+
+// What the game sees for music that is no wave: the box for a file the library cannot decode.
+TEST_F(WithSoundDevice, MusicThatIsNoWaveOpensThroughTheLibraryOrFailsAsTheGameExpects) {
+  TSdlAudio OtherAudio;
+  TSdlMediaBackend Others(OtherAudio);
+  TSoundOutput Audio(NoSoundDevice);
+  TWaveMediaBackend Waves(Audio);
+  TContentMediaBackend Media(Waves, Others);
+
+  EXPECT_THROW(Media.Open(Garbage()), EMediaError);
+  EXPECT_EQ(Media.Position(), 0);
+  EXPECT_THROW(Media.Open((Temp.Path() / "missing.mp3").string()), EMediaError);
+  EXPECT_FALSE(Audio.Ready()) << "no wave was opened, so our own device was never asked for";
+
+  // MIDI needs instruments the machine may lack: either it plays, or the game is told it cannot.
+  try {
+    Media.Open(Midi());
+  } catch (const EMediaError& Refused) {
+    EXPECT_EQ(Media.Position(), 0);
+    EXPECT_NO_THROW(Media.Play()) << "nothing open: nothing happens";
+    GTEST_SKIP() << "the library cannot play MIDI here: " << Refused.what();
+  }
+  EXPECT_GE(Media.Length(), 1);
+  EXPECT_NO_THROW(Media.Play());
+  EXPECT_TRUE(WaitUntil([&] { return Media.Position() == Media.Length(); }));
+  EXPECT_FALSE(Audio.Ready());
 }
 
 TEST_F(WithSoundDevice, UndecodableOrMissingFileFailsToOpen) {
@@ -133,30 +132,18 @@ TEST_F(WithSoundDevice, UndecodableOrMissingFileFailsToOpen) {
   EXPECT_EQ(Player.Position(), 0);
 }
 
-TEST_F(WithSoundDevice, WavesPlayOnFreeChannelsWithoutWaiting) {
-  TSdlAudio Audio;
-  // Both long waves still sound when the second call returns: neither call waited for its end.
-  const std::string Wave = Tone(20000);
-  Audio.PlayWave(Wave);
-  Audio.PlayWave(Wave);
-  EXPECT_EQ(Mix_Playing(-1), 2);
-  EXPECT_NO_THROW(Audio.PlayWave((Temp.Path() / "missing.wav").string()));
-  EXPECT_EQ(Mix_Playing(-1), 2);
-}
-
 TEST_F(WithoutSoundDevice, ExistingFileOpensButNeverReachesItsEnd) {
   TSdlAudio Audio;
   EXPECT_FALSE(Audio.Ready());
   TSdlMediaBackend Player(Audio);
-  Player.Open(Tone(50));
-  EXPECT_NO_THROW(Player.Play());
-  // No music was loaded, so nothing plays that could end.
-  EXPECT_EQ(Mix_PlayingMusic(), 0);
-  EXPECT_EQ(Player.Position(), 0);
-  EXPECT_LT(Player.Position(), Player.Length());
-  EXPECT_NO_THROW(Player.Stop());
-  EXPECT_NO_THROW(Player.Rewind());
-  EXPECT_NO_THROW(Audio.PlayWave(Tone(50)));
+  for (const std::string& Music : {Midi(), Garbage()}) {
+    EXPECT_NO_THROW(Player.Open(Music)) << Music;
+    EXPECT_NO_THROW(Player.Play());
+    EXPECT_EQ(Player.Position(), 0);
+    EXPECT_LT(Player.Position(), Player.Length());
+    EXPECT_NO_THROW(Player.Stop());
+    EXPECT_NO_THROW(Player.Rewind());
+  }
   EXPECT_THROW(Player.Open((Temp.Path() / "missing.mp3").string()), EMediaError);
 }
 
