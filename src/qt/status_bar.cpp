@@ -20,12 +20,19 @@ QRect TQtStatusBarWidget::CellOf(size_t Index) const {
   return QRect(X, 0, Panels_[Index].Width, height());
 }
 
+void TQtStatusBarWidget::UpdateCell(size_t Index) {
+  if (CellDue_[Index]) return;
+  CellDue_[Index] = true;
+  update(CellOf(Index));
+}
+
 void TQtStatusBarWidget::SetPanels(std::vector<TQtStatusPanel> Panels) {
   const bool SameCells = Panels.size() == Panels_.size() &&
                          std::equal(Panels.begin(), Panels.end(), Panels_.begin(), [](const auto& New, const auto& Old) {
                            return New.Width == Old.Width;
                          });
   std::vector<TQtStatusPanel> Old = std::exchange(Panels_, std::move(Panels));
+  CellDue_.resize(Panels_.size());
   if (Simple_) return;  // the panels show again when simple mode ends
   if (!SameCells) {
     update();
@@ -35,7 +42,7 @@ void TQtStatusBarWidget::SetPanels(std::vector<TQtStatusPanel> Panels) {
   // Every cell paints inside its own bounds, so a cell repainted alone looks as in a whole bar.
   for (size_t Index = 0; Index < Panels_.size(); ++Index)
     if (Panels_[Index].Text != Old[Index].Text || Panels_[Index].Alignment != Old[Index].Alignment)
-      update(CellOf(Index));
+      UpdateCell(Index);
 }
 
 void TQtStatusBarWidget::SetSimple(bool On, const QString& Text) {
@@ -61,9 +68,13 @@ void TQtStatusBarWidget::paintEvent(QPaintEvent* Event) {
     return;
   }
   int X = 0;
-  for (const TQtStatusPanel& Panel : Panels_) {
+  for (size_t Index = 0; Index < Panels_.size(); ++Index) {
+    const TQtStatusPanel& Panel = Panels_[Index];
     const QRect Cell(X, 0, Panel.Width, height());
-    if (Event->region().intersects(Cell)) DrawCell(Cell, Panel.Text, Panel.Alignment);
+    if (Event->region().intersects(Cell)) {
+      DrawCell(Cell, Panel.Text, Panel.Alignment);
+      CellDue_[Index] = false;
+    }
     X += Panel.Width;
   }
 }

@@ -30,7 +30,12 @@ class TQtStatusBarWidget : public QWidget {
  private:
   QRect CellOf(size_t Index) const;
 
+  // Asks Qt for a cell's repaint unless one is already due: a turn changes the money many times
+  // before the next paint.
+  void UpdateCell(size_t Index);
+
   std::vector<TQtStatusPanel> Panels_;
+  std::vector<bool> CellDue_;  // a repaint asked for and not yet painted
   bool Simple_ = false;
   QString SimpleText_;
 };

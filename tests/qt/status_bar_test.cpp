@@ -66,6 +66,19 @@ INSTANTIATE_TEST_SUITE_P(
         TPanelChange{"fewer_panels", {{"1", 40}, {"Jaro", 60}, {"500", 80}}, {{"1", 40}, {"Jaro", 60}}}),
     [](const testing::TestParamInfo<TPanelChange>& Info) { return std::string(Info.param.Name); });
 
+// The money changes many times a turn, painted or not in between: each paint shows the latest.
+TEST(StatusBarRepaintSeriesTest, CellChangedOftenShowsItsLastTextAfterEveryPaint) {
+  EnsureQtApplication();
+  auto Panels = [](const char* Money) { return std::vector<TQtStatusPanel>{{"1", 40}, {Money, 80, Qt::AlignRight}}; };
+  TBarWindow Changed(Panels("100"));
+  for (const char* Money : {"250", "900", "12"}) Changed.Bar->SetPanels(Panels(Money));
+  PaintPending();
+  EXPECT_EQ(Changed.OnScreen(), TBarWindow(Panels("12")).OnScreen());
+  Changed.Bar->SetPanels(Panels("7777"));
+  PaintPending();
+  EXPECT_EQ(Changed.OnScreen(), TBarWindow(Panels("7777")).OnScreen());
+}
+
 // Panels changed while the simple text covers the bar show when simple mode ends.
 TEST(StatusBarSimpleTest, PanelsChangedUnderTheSimpleTextShowAfterIt) {
   EnsureQtApplication();

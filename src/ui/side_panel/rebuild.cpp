@@ -71,11 +71,11 @@ void ShowButtons(TForm1& Form, int From, int To, bool Shown) {
   for (int N = From; N <= To; ++N) Form.SpeedButton(N)->SetVisible(Shown);
 }
 
-void ResetButtons(TForm1& Form, int From, int To) {
+void ResetButtons(TForm1& Form, int From, int To, bool SwitchOn) {
   for (int N = From; N <= To; ++N) {
     TSpeedButton& Button = *Form.SpeedButton(N);
     Button.SetDown(false);
-    Button.SetEnabled(true);
+    if (SwitchOn) Button.SetEnabled(true);
     Button.Show();
   }
 }

@@ -286,6 +286,18 @@ TEST_F(SidePanelRebuildTest, TheTerrainToolsAreEnabledByTheirCost) {
   }
 }
 
+// With no kind chosen no kind sets the animal commands: the rebuild itself switches back on what
+// the tab before switched off.
+TEST_F(SidePanelRebuildTest, TheAnimalCommandsComeOnWithNoKindChosen) {
+  State.Money = 0;
+  Rebuild(1);
+  ASSERT_FALSE(Form->SpeedButton10.Enabled());
+  ASSERT_FALSE(Form->SpeedButton15.Enabled());
+  Form->RadioGroup1.SetItemIndex(-1);
+  Rebuild(0);
+  for (int N = 9; N <= 16; ++N) EXPECT_TRUE(Form->SpeedButton(N)->Enabled()) << N;
+}
+
 TEST_F(SidePanelRebuildTest, AMissingPictureIsLoggedAndTheRebuildGoesOn) {
   std::filesystem::remove(Folder.Path() / "Bmp/Menu/pareni.bmp");
   Rebuild(0);

@@ -3,6 +3,7 @@
 
 #include "platform/rtl.h"
 #include "state/game_state.h"
+#include "state/kinds.h"
 #include "state/log.h"
 #include "state/economy/price_index.h"
 #include "ui/main_window/form1.h"
@@ -50,7 +51,13 @@ void BuildAnimalsTab(TForm1& Form) {
   Form.SpeedButton9.SetDown(false);
   ShowOnlyFigureBoxes(Form, {2});
   ShowCountRow(Form, 0);
-  ResetButtons(Form, 9, 16);
+  // A kind on show sets the command row (SpeedButton10..15) itself, each button once: switched on
+  // here first, every button it then switches off would be switched twice on screen.
+  const int Kind = Form.RadioGroup1.ItemIndex();
+  const bool KindShown = Kind >= 0 && Kind < AnimalKindCount;
+  ResetButtons(Form, 9, 9);
+  ResetButtons(Form, 10, 15, !KindShown);
+  ResetButtons(Form, 16, 16);
   ShowButtons(Form, 17, 20, false);
   for (const TButtonLook& Look : AnimalButtons) ApplyButtonLook(Form, Look);
   Form.SpeedButton19.SetGroupIndex(0);

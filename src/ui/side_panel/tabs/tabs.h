@@ -25,7 +25,7 @@ void HideCountRow(TForm1& Form);
 void ShowCountRow(TForm1& Form, int Value);
 // SpeedButton From..To shown or hidden.
 void ShowButtons(TForm1& Form, int From, int To, bool Shown);
-// SpeedButton From..To released, enabled and shown.
-void ResetButtons(TForm1& Form, int From, int To);
+// SpeedButton From..To released, enabled (unless SwitchOn is false: the caller sets each one) and shown.
+void ResetButtons(TForm1& Form, int From, int To, bool SwitchOn = true);
 // The radio group's items (and its caption unless nullptr); the selection stays.
 void SetKindList(TRadioGroup& Group, const char* Caption, const std::vector<std::string>& Items);
