@@ -82,7 +82,7 @@ class TKeptStamps {
 
   // Whether any notice came (each one is of a change that may matter, or of notices lost).
   bool NoticesArrived() {
-    if (Notices_ < 0) return !Stamps_.empty();
+    if (Notices_ < 0) return false;  // without notices no stamp is kept
     alignas(inotify_event) char Notices[4096];
     bool Arrived = false;
     for (;;) {
