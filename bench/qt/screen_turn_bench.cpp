@@ -1,7 +1,8 @@
 // The quarter turn as the player sees it: the main window on screen (the offscreen platform's
 // backing store), every change painted before the next turn; beside it one full redraw of the
 // map on that screen. Against the headless turn of brumo_bench plus that redraw; the same turn
-// without a screen runs here too, as a control in one program.
+// without a screen runs here too, as a control in one program. A map that looks as before is not
+// drawn again, so the full redraw, and a turn variant, change one tile before each frame.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include "platform/rtl.h"
 #include "qt/windows.h"
 #include "state/config.h"
+#include "state/game_state.h"
 #include "support/fixed_clock.h"
 #include "support/log_reader.h"
 #include "turn/frame/guard.h"
@@ -76,7 +78,12 @@ class TScreenGame {
   TQtWindows Windows_;
 };
 
-void RunQuarterTurns(benchmark::State& Bench, bool OnScreen) {
+// The first tile of the current plot, turned to its neighbour in the terrain sheet and back.
+void ChangeATile() { State.TerrainMap[1] ^= 1; }
+
+enum class TMapInTurns { AsTheGameLeavesIt, ChangedEachQuarter };
+
+void RunQuarterTurns(benchmark::State& Bench, bool OnScreen, TMapInTurns Map = TMapInTurns::AsTheGameLeavesIt) {
   TScreenGame Game(OnScreen);
   int64_t Turns = 0;
   for (auto _ : Bench) {
@@ -84,6 +91,7 @@ void RunQuarterTurns(benchmark::State& Bench, bool OnScreen) {
     Game.NewGame();
     Bench.ResumeTiming();
     for (int Quarter = 0; Quarter < 200 && GameIsRunning(); ++Quarter, ++Turns) {
+      if (Map == TMapInTurns::ChangedEachQuarter) ChangeATile();
       Game.Window.A1Execute(&Game.Window);
       TScreenGame::Paint();
     }
@@ -94,12 +102,16 @@ void RunQuarterTurns(benchmark::State& Bench, bool OnScreen) {
 }
 
 void BM_QuarterTurnOnScreen(benchmark::State& Bench) { RunQuarterTurns(Bench, true); }
+void BM_QuarterTurnOnScreenMapChanged(benchmark::State& Bench) {
+  RunQuarterTurns(Bench, true, TMapInTurns::ChangedEachQuarter);
+}
 void BM_QuarterTurnWithoutScreen(benchmark::State& Bench) { RunQuarterTurns(Bench, false); }
 
 void BM_FullReDrawOnScreen(benchmark::State& Bench) {
   TScreenGame Game;
   Game.NewGame();
   for (auto _ : Bench) {
+    ChangeATile();
     Game.Window.ReDraw();
     TScreenGame::Paint();
   }
@@ -108,5 +120,6 @@ void BM_FullReDrawOnScreen(benchmark::State& Bench) {
 }  // namespace
 
 BENCHMARK(BM_QuarterTurnOnScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuarterTurnOnScreenMapChanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuarterTurnWithoutScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullReDrawOnScreen)->Unit(benchmark::kMicrosecond);

@@ -17,15 +17,31 @@ QImage BlackImage(QSize Size) {
   return Image;
 }
 
+// A sheet in a format the painter blends onto the back buffer as it is. Any other format
+// (the sheets are paletted) would be converted whole at every tile drawn from it.
+QImage DrawableSheet(const std::string& Name, const TSpriteDraw& Sprite) {
+  const QImage Picture = LoadSpriteSheetPicture(Name);
+  if (Picture.isNull()) return Picture;
+  if (!Sprite.Transparent) return Picture.convertToFormat(QImage::Format_RGB32);
+  return WithTransparentColour(Picture, QtColor(Sprite.TransparentColor).rgb())
+      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 }  // namespace
 
 TQtDrawBackend::TQtDrawBackend(QSize Size) { Resize(Size); }
 
 void TQtDrawBackend::Resize(QSize Size) {
   EndPainting();
+  Repeat_.Forget();
   Back_ = BlackImage(Size);
   Front_ = BlackImage(Size);
   BackIsStale_ = false;
+}
+
+const QImage& TQtDrawBackend::BackBuffer() {
+  Repeat_.DrawHeld(DrawHeldStep_);
+  return BackIsStale_ ? Front_ : Back_;
 }
 
 QPainter& TQtDrawBackend::Painter() {
@@ -44,13 +60,23 @@ void TQtDrawBackend::ReviveBackBuffer() {
   BackIsStale_ = false;
 }
 
+void TQtDrawBackend::DrawStep(const TFrameStep& Step) {
+  if (Step.IsFill) FillNow(Step.FillColor);
+  else DrawSpriteNow(Step.Sprite);
+}
+
 void TQtDrawBackend::Fill(TColor Color) {
+  if (!Repeat_.HoldFill(Color, DrawHeldStep_)) FillNow(Color);
+}
+
+void TQtDrawBackend::FillNow(TColor Color) {
   EndPainting();
   Back_.fill(QtColor(Color));
   BackIsStale_ = false;
 }
 
 void TQtDrawBackend::DrawPicture(const std::string& FileName) {
+  Repeat_.DrawUncompared(DrawHeldStep_);
   const QImage Picture = ReadGamePicture(FileName);
   Painter().drawImage(QPoint(0, 0), Picture);
 }
@@ -64,15 +90,17 @@ const QImage& TQtDrawBackend::SheetPicture(const TSpriteDraw& Sprite) {
   const std::string Key = Sprite.Transparent ? Name + "#" + std::to_string(Sprite.TransparentColor) : Name;
   auto Found = Sheets_.find(Key);
   if (Found == Sheets_.end()) {
-    QImage Picture = LoadSpriteSheetPicture(Name);
-    if (!Picture.isNull() && Sprite.Transparent) Picture = WithTransparentColour(Picture, QtColor(Sprite.TransparentColor).rgb());
-    Found = Sheets_.emplace(Key, std::move(Picture)).first;
+    Found = Sheets_.emplace(Key, DrawableSheet(Name, Sprite)).first;
   }
   LastSheet_ = TLastSheet{Name, Sprite.Transparent, Sprite.TransparentColor, &Found->second};
   return Found->second;
 }
 
 void TQtDrawBackend::DrawSprite(const TSpriteDraw& Sprite) {
+  if (!Repeat_.HoldSprite(Sprite, DrawHeldStep_)) DrawSpriteNow(Sprite);
+}
+
+void TQtDrawBackend::DrawSpriteNow(const TSpriteDraw& Sprite) {
   const QImage& Picture = SheetPicture(Sprite);
   if (Picture.isNull()) {
     Painter().fillRect(Sprite.X, Sprite.Y, Sprite.Width, Sprite.Height, PlaceholderColour);
@@ -82,6 +110,7 @@ void TQtDrawBackend::DrawSprite(const TSpriteDraw& Sprite) {
 }
 
 void TQtDrawBackend::TextOut(int X, int Y, const std::string& Text, const TCanvasState& Canvas) {
+  Repeat_.DrawUncompared(DrawHeldStep_);
   QPainter& Painter = this->Painter();
   Painter.setFont(QtFont(Canvas.Font));
   const QString Line = QString::fromStdString(Text);
@@ -93,7 +122,14 @@ void TQtDrawBackend::TextOut(int X, int Y, const std::string& Text, const TCanva
 }
 
 void TQtDrawBackend::Flip() {
+  const bool Repeats = Repeat_.FlipRepeats(DrawHeldStep_);
   EndPainting();
+  if (Repeats) {
+    // The screen shows this frame already. What was drawn on the back buffer before the frame
+    // filled again is not it: the next frame starts from the one shown.
+    BackIsStale_ = true;
+    return;
+  }
   Back_.swap(Front_);
   BackIsStale_ = true;
   if (Flipped) Flipped();

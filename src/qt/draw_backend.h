@@ -2,6 +2,7 @@
 // The map view's surface painted with Qt: every operation draws into a back buffer, and Flip
 // makes it the front buffer the widget shows. One painter serves a whole frame; the buffers are
 // swapped, and the shown frame is copied back only when the next one does not begin by filling.
+// A frame that repeats the one on screen step for step is neither drawn nor flipped.
 #include <QImage>
 #include <QPainter>
 #include <QSize>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "platform/draw/draw_backend.h"
+#include "platform/draw/frame_repeat.h"
 
 class TQtDrawBackend : public TDrawBackend {
  public:
@@ -18,8 +20,9 @@ class TQtDrawBackend : public TDrawBackend {
 
   // A new size starts both buffers black.
   void Resize(QSize Size);
-  // What the next frame starts from: just after a flip, the frame shown.
-  const QImage& BackBuffer() const { return BackIsStale_ ? Front_ : Back_; }
+  // What the next frame starts from: just after a flip, the frame shown; during a frame, the
+  // steps drawn so far.
+  const QImage& BackBuffer();
   const QImage& FrontBuffer() const { return Front_; }
   // Told after each flip (the widget repaints).
   std::function<void()> Flipped;
@@ -32,6 +35,10 @@ class TQtDrawBackend : public TDrawBackend {
   void Flip() override;
 
  private:
+  void DrawStep(const TFrameStep& Step);
+  void FillNow(TColor Color);
+  void DrawSpriteNow(const TSpriteDraw& Sprite);
+
   // The sheet's picture as drawn (with its transparent colour cleared); null when it is missing.
   const QImage& SheetPicture(const TSpriteDraw& Sprite);
 
@@ -54,4 +61,6 @@ class TQtDrawBackend : public TDrawBackend {
     const QImage* Picture;  // in Sheets_, which never drops one
   };
   std::optional<TLastSheet> LastSheet_;
+  TFrameRepeat Repeat_;
+  const TFrameRepeat::TDrawStep DrawHeldStep_ = [this](const TFrameStep& Step) { DrawStep(Step); };
 };

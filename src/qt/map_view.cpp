@@ -54,7 +54,7 @@ void TQtMapViewMirror::Sync(TControlProperty Property) {
     case TControlProperty::Height: {
       TQtMirror::Sync(Property);
       const QSize Size(Model()->Width(), Model()->Height());
-      if (Backend_.BackBuffer().size() != Size) Backend_.Resize(Size);
+      if (Backend_.FrontBuffer().size() != Size) Backend_.Resize(Size);
       break;
     }
     default: TQtMirror::Sync(Property); break;

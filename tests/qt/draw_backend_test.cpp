@@ -51,7 +51,7 @@ class DrawBackendTest : public testing::Test {
     if (!SheetPath.empty()) std::filesystem::remove(SheetPath, Ignored);
   }
 
-  QColor BackAt(int X, int Y) const { return Backend.BackBuffer().pixelColor(X, Y); }
+  QColor BackAt(int X, int Y) { return Backend.BackBuffer().pixelColor(X, Y); }
 
   TDXDraw Draw{nullptr, "DXDraw1"};
   TQtDrawBackend Backend{QSize(64, 48)};
@@ -80,6 +80,45 @@ TEST_F(DrawBackendTest, SpritesAreCutByPatternAndKeepTheirTransparentColourOut) 
   SheetBesideProgram(true).Draw(Draw.Surface(), 20, 10, 1);
   EXPECT_EQ(BackAt(20, 10), QColor(255, 0, 0));  // white is not drawn
   EXPECT_EQ(BackAt(24, 14), QColor(0, 255, 0));
+}
+
+TEST_F(DrawBackendTest, AFrameThatRepeatsTheOneShownIsNotFlippedAndAChangedOneIs) {
+  const TSpriteSheet Sheet = SheetBesideProgram(false);
+  int Flips = 0;
+  Backend.Flipped = [&] { ++Flips; };
+  auto DrawFrame = [&](int Pattern) {
+    Draw.Surface().Fill(clRed);
+    Sheet.Draw(Draw.Surface(), 0, 0, Pattern);
+    Draw.Flip();
+  };
+  DrawFrame(0);
+  DrawFrame(0);
+  EXPECT_EQ(Flips, 1);
+  EXPECT_EQ(Backend.FrontBuffer().pixelColor(4, 4), QColor(0, 0, 255));
+  DrawFrame(1);
+  EXPECT_EQ(Flips, 2);
+  EXPECT_EQ(Backend.FrontBuffer().pixelColor(4, 4), QColor(0, 255, 0));
+  EXPECT_EQ(Backend.FrontBuffer().pixelColor(0, 0), QColor(255, 255, 255));
+  EXPECT_EQ(Backend.FrontBuffer().pixelColor(20, 20), QColor(255, 0, 0));
+}
+
+TEST_F(DrawBackendTest, AFrameWithoutFillAfterARepeatStartsFromTheFrameShown) {
+  const TSpriteSheet Sheet = SheetBesideProgram(false);
+  Draw.Surface().Fill(clRed);
+  Sheet.Draw(Draw.Surface(), 0, 0, 0);
+  Draw.Flip();
+  // Drawn, then filled over: the frame ends as the one shown, and is not flipped.
+  Draw.Surface().Fill(clRed);
+  Sheet.Draw(Draw.Surface(), 20, 20, 1);
+  Draw.Surface().Fill(clRed);
+  Sheet.Draw(Draw.Surface(), 0, 0, 0);
+  Draw.Flip();
+
+  Sheet.Draw(Draw.Surface(), 40, 40, 0);
+  Draw.Flip();
+  EXPECT_EQ(Backend.FrontBuffer().pixelColor(24, 24), QColor(255, 0, 0));
+  EXPECT_EQ(Backend.FrontBuffer().pixelColor(4, 4), QColor(0, 0, 255));
+  EXPECT_EQ(Backend.FrontBuffer().pixelColor(44, 44), QColor(0, 0, 255));
 }
 
 TEST_F(DrawBackendTest, SheetWithoutPictureDrawsAMagentaPlaceholder) {

@@ -20,6 +20,8 @@ struct TSpriteDraw {
   int X = 0, Y = 0;
   bool Transparent = false;       // pixels of TransparentColor are not drawn
   TColor TransparentColor = clWhite;
+
+  bool operator==(const TSpriteDraw&) const = default;
 };
 
 class TDrawBackend {
