@@ -2,7 +2,8 @@
 // backing store), every change painted before the next turn; beside it one full redraw of the
 // map on that screen. Against the headless turn of brumo_bench plus that redraw; the same turn
 // without a screen runs here too, as a control in one program. A map that looks as before is not
-// drawn again, so the full redraw, and a turn variant, change one tile before each frame.
+// drawn again, and one that changed in a few tiles only there: the full redraw changes every tile
+// before each frame, and two variants of the turn change one tile or every tile each quarter.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include "qt/windows.h"
 #include "state/config.h"
 #include "state/game_state.h"
+#include "state/land/terrain.h"
 #include "support/fixed_clock.h"
 #include "support/log_reader.h"
 #include "turn/frame/guard.h"
@@ -78,10 +80,13 @@ class TScreenGame {
   TQtWindows Windows_;
 };
 
-// The first tile of the current plot, turned to its neighbour in the terrain sheet and back.
+// Tiles of the current plot, each turned to its neighbour in the terrain sheet and back.
 void ChangeATile() { State.TerrainMap[1] ^= 1; }
+void ChangeEveryTile() {
+  for (int Tile = 1; Tile <= MapColumns * MapRows; ++Tile) State.TerrainMap[Tile] ^= 1;
+}
 
-enum class TMapInTurns { AsTheGameLeavesIt, ChangedEachQuarter };
+enum class TMapInTurns { AsTheGameLeavesIt, ATileChangedEachQuarter, EveryTileChangedEachQuarter };
 
 void RunQuarterTurns(benchmark::State& Bench, bool OnScreen, TMapInTurns Map = TMapInTurns::AsTheGameLeavesIt) {
   TScreenGame Game(OnScreen);
@@ -91,7 +96,8 @@ void RunQuarterTurns(benchmark::State& Bench, bool OnScreen, TMapInTurns Map = T
     Game.NewGame();
     Bench.ResumeTiming();
     for (int Quarter = 0; Quarter < 200 && GameIsRunning(); ++Quarter, ++Turns) {
-      if (Map == TMapInTurns::ChangedEachQuarter) ChangeATile();
+      if (Map == TMapInTurns::ATileChangedEachQuarter) ChangeATile();
+      if (Map == TMapInTurns::EveryTileChangedEachQuarter) ChangeEveryTile();
       Game.Window.A1Execute(&Game.Window);
       TScreenGame::Paint();
     }
@@ -102,8 +108,11 @@ void RunQuarterTurns(benchmark::State& Bench, bool OnScreen, TMapInTurns Map = T
 }
 
 void BM_QuarterTurnOnScreen(benchmark::State& Bench) { RunQuarterTurns(Bench, true); }
-void BM_QuarterTurnOnScreenMapChanged(benchmark::State& Bench) {
-  RunQuarterTurns(Bench, true, TMapInTurns::ChangedEachQuarter);
+void BM_QuarterTurnOnScreenATileChanged(benchmark::State& Bench) {
+  RunQuarterTurns(Bench, true, TMapInTurns::ATileChangedEachQuarter);
+}
+void BM_QuarterTurnOnScreenEveryTileChanged(benchmark::State& Bench) {
+  RunQuarterTurns(Bench, true, TMapInTurns::EveryTileChangedEachQuarter);
 }
 void BM_QuarterTurnWithoutScreen(benchmark::State& Bench) { RunQuarterTurns(Bench, false); }
 
@@ -111,7 +120,7 @@ void BM_FullReDrawOnScreen(benchmark::State& Bench) {
   TScreenGame Game;
   Game.NewGame();
   for (auto _ : Bench) {
-    ChangeATile();
+    ChangeEveryTile();
     Game.Window.ReDraw();
     TScreenGame::Paint();
   }
@@ -120,6 +129,7 @@ void BM_FullReDrawOnScreen(benchmark::State& Bench) {
 }  // namespace
 
 BENCHMARK(BM_QuarterTurnOnScreen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QuarterTurnOnScreenMapChanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuarterTurnOnScreenATileChanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuarterTurnOnScreenEveryTileChanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuarterTurnWithoutScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullReDrawOnScreen)->Unit(benchmark::kMicrosecond);

@@ -62,12 +62,10 @@ void TQtDrawBackend::ReviveBackBuffer() {
 
 void TQtDrawBackend::DrawStep(const TFrameStep& Step) {
   if (Step.IsFill) FillNow(Step.FillColor);
-  else DrawSpriteNow(Step.Sprite);
+  else DrawSpriteWith(Painter(), Step.Sprite);
 }
 
-void TQtDrawBackend::Fill(TColor Color) {
-  if (!Repeat_.HoldFill(Color, DrawHeldStep_)) FillNow(Color);
-}
+void TQtDrawBackend::Fill(TColor Color) { Repeat_.HoldFill(Color); }
 
 void TQtDrawBackend::FillNow(TColor Color) {
   EndPainting();
@@ -97,16 +95,16 @@ const QImage& TQtDrawBackend::SheetPicture(const TSpriteDraw& Sprite) {
 }
 
 void TQtDrawBackend::DrawSprite(const TSpriteDraw& Sprite) {
-  if (!Repeat_.HoldSprite(Sprite, DrawHeldStep_)) DrawSpriteNow(Sprite);
+  if (!Repeat_.HoldSprite(Sprite)) DrawSpriteWith(Painter(), Sprite);
 }
 
-void TQtDrawBackend::DrawSpriteNow(const TSpriteDraw& Sprite) {
+void TQtDrawBackend::DrawSpriteWith(QPainter& Painter, const TSpriteDraw& Sprite) {
   const QImage& Picture = SheetPicture(Sprite);
   if (Picture.isNull()) {
-    Painter().fillRect(Sprite.X, Sprite.Y, Sprite.Width, Sprite.Height, PlaceholderColour);
+    Painter.fillRect(Sprite.X, Sprite.Y, Sprite.Width, Sprite.Height, PlaceholderColour);
     return;
   }
-  Painter().drawImage(QPoint(Sprite.X, Sprite.Y), Picture, QRect(Sprite.SourceX, Sprite.SourceY, Sprite.Width, Sprite.Height));
+  Painter.drawImage(QPoint(Sprite.X, Sprite.Y), Picture, QRect(Sprite.SourceX, Sprite.SourceY, Sprite.Width, Sprite.Height));
 }
 
 void TQtDrawBackend::TextOut(int X, int Y, const std::string& Text, const TCanvasState& Canvas) {
@@ -122,15 +120,50 @@ void TQtDrawBackend::TextOut(int X, int Y, const std::string& Text, const TCanva
 }
 
 void TQtDrawBackend::Flip() {
-  const bool Repeats = Repeat_.FlipRepeats(DrawHeldStep_);
+  const TFlipOutcome Outcome = Repeat_.Flip(Changed_);
   EndPainting();
-  if (Repeats) {
-    // The screen shows this frame already. What was drawn on the back buffer before the frame
-    // filled again is not it: the next frame starts from the one shown.
+  // The back buffer does not hold the frame shown after any of these: the next frame that does
+  // not fill starts from the front one.
+  if (Outcome == TFlipOutcome::Repeated) {
     BackIsStale_ = true;
     return;
   }
+  if (Outcome == TFlipOutcome::Held) {
+    if (RedrawShownInside(Changed_)) {
+      BackIsStale_ = true;
+      return;
+    }
+    for (const TFrameStep& Step : Repeat_.ShownSteps()) DrawStep(Step);
+    EndPainting();
+  }
+  ShowBackBuffer();
+}
+
+void TQtDrawBackend::ShowBackBuffer() {
   Back_.swap(Front_);
   BackIsStale_ = true;
-  if (Flipped) Flipped();
+  if (Flipped) Flipped(QRegion(Front_.rect()));
+}
+
+bool TQtDrawBackend::RedrawShownInside(const std::vector<TFrameRect>& Changed) {
+  if (Changed.empty()) return false;
+  QRegion Inside;
+  for (const TFrameRect& Rect : Changed) Inside += QRect(Rect.X, Rect.Y, Rect.Width, Rect.Height);
+  Inside &= QRegion(Front_.rect());
+  // Past half the frame, one whole frame costs less than the clipped steps.
+  int64_t Area = 0;
+  for (const QRect& Rect : Inside) Area += int64_t{Rect.width()} * Rect.height();
+  if (2 * Area > int64_t{Front_.width()} * Front_.height()) return false;
+  if (Inside.isEmpty()) return true;  // the changes lie off the surface
+  QPainter OnFront(&Front_);
+  OnFront.setClipRegion(Inside);
+  const QRect Bounds = Inside.boundingRect();
+  for (const TFrameStep& Step : Repeat_.ShownSteps()) {
+    if (Step.IsFill) OnFront.fillRect(Front_.rect(), QtColor(Step.FillColor));
+    else if (Bounds.intersects(QRect(Step.Sprite.X, Step.Sprite.Y, Step.Sprite.Width, Step.Sprite.Height)))
+      DrawSpriteWith(OnFront, Step.Sprite);
+  }
+  OnFront.end();
+  if (Flipped) Flipped(Inside);
+  return true;
 }

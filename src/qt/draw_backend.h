@@ -2,9 +2,11 @@
 // The map view's surface painted with Qt: every operation draws into a back buffer, and Flip
 // makes it the front buffer the widget shows. One painter serves a whole frame; the buffers are
 // swapped, and the shown frame is copied back only when the next one does not begin by filling.
-// A frame that repeats the one on screen step for step is neither drawn nor flipped.
+// A frame made of a fill and sprites is drawn at its flip: not at all when it repeats the one on
+// screen, and only where it differs when that is a small part of it.
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QSize>
 #include <functional>
 #include <map>
@@ -24,8 +26,8 @@ class TQtDrawBackend : public TDrawBackend {
   // steps drawn so far.
   const QImage& BackBuffer();
   const QImage& FrontBuffer() const { return Front_; }
-  // Told after each flip (the widget repaints).
-  std::function<void()> Flipped;
+  // Told after each flip that changed the frame shown, with where it changed (the widget repaints).
+  std::function<void(const QRegion& Changed)> Flipped;
 
   void Fill(TColor Color) override;
   void DrawPicture(const std::string& FileName) override;
@@ -35,9 +37,14 @@ class TQtDrawBackend : public TDrawBackend {
   void Flip() override;
 
  private:
+  // A step on the back buffer.
   void DrawStep(const TFrameStep& Step);
   void FillNow(TColor Color);
-  void DrawSpriteNow(const TSpriteDraw& Sprite);
+  void DrawSpriteWith(QPainter& Painter, const TSpriteDraw& Sprite);
+  // The frame shown drawn again on the front buffer inside Changed; false when Changed is unknown
+  // or too much of the frame for that to pay.
+  bool RedrawShownInside(const std::vector<TFrameRect>& Changed);
+  void ShowBackBuffer();
 
   // The sheet's picture as drawn (with its transparent colour cleared); null when it is missing.
   const QImage& SheetPicture(const TSpriteDraw& Sprite);
@@ -62,5 +69,6 @@ class TQtDrawBackend : public TDrawBackend {
   };
   std::optional<TLastSheet> LastSheet_;
   TFrameRepeat Repeat_;
+  std::vector<TFrameRect> Changed_;
   const TFrameRepeat::TDrawStep DrawHeldStep_ = [this](const TFrameStep& Step) { DrawStep(Step); };
 };

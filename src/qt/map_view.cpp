@@ -36,7 +36,7 @@ TQtMapViewMirror::TQtMapViewMirror(TDXDraw& Model, QWidget* Parent)
     : TQtMirror(Model, new TQtMapViewWidget(Parent, Backend_)),
       Backend_(QSize(Model.Width(), Model.Height())) {
   auto* View = static_cast<TQtMapViewWidget*>(Widget());
-  Backend_.Flipped = [View] { View->update(); };
+  Backend_.Flipped = [View](const QRegion& Changed) { View->update(Changed); };
   View->MouseMoved = [this](QPoint At) { FromUser([&] { ModelAs<TDXDraw>().UserMouseMove(At.x(), At.y()); }); };
   View->MouseLeft = [this] { FromUser([&] { ModelAs<TDXDraw>().UserMouseLeave(); }); };
   View->LeftClicked = [this](QPoint At) { FromUser([&] { ModelAs<TDXDraw>().UserClickAt(At.x(), At.y()); }); };

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <vector>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -49,6 +51,24 @@ class DrawBackendTest : public testing::Test {
   ~DrawBackendTest() override {
     std::error_code Ignored;
     if (!SheetPath.empty()) std::filesystem::remove(SheetPath, Ignored);
+    if (!ClearSheetPath.empty()) std::filesystem::remove(ClearSheetPath, Ignored);
+  }
+
+  // Two 8 x 8 patterns of many colours, white where they are transparent.
+  TSpriteSheet SheetWithTransparentPatterns() {
+    QImage Picture(16, 8, QImage::Format_RGB32);
+    for (int Y = 0; Y < 8; ++Y)
+      for (int X = 0; X < 16; ++X) Picture.setPixelColor(X, Y, (X + Y) % 3 == 0 ? QColor(Qt::white) : QColor(X * 15, Y * 30, 200));
+    ClearSheetPath = std::filesystem::path(ProgramDir()) / ("QtTestClearSheet" + std::to_string(getpid()) + ".png");
+    Picture.save(QString::fromStdString(ClearSheetPath.string()));
+    TSpriteSheet Sheet;
+    Sheet.Name = Sheet.PictureName = ClearSheetPath.stem().string();
+    Sheet.PatternWidth = Sheet.PatternHeight = 8;
+    Sheet.Width = 16;
+    Sheet.Height = 8;
+    Sheet.Transparent = true;
+    Sheet.TransparentColor = clWhite;
+    return Sheet;
   }
 
   QColor BackAt(int X, int Y) { return Backend.BackBuffer().pixelColor(X, Y); }
@@ -56,6 +76,7 @@ class DrawBackendTest : public testing::Test {
   TDXDraw Draw{nullptr, "DXDraw1"};
   TQtDrawBackend Backend{QSize(64, 48)};
   std::filesystem::path SheetPath;
+  std::filesystem::path ClearSheetPath;
   TTempFolder Temp;
 };
 
@@ -64,7 +85,7 @@ TEST_F(DrawBackendTest, FillDrawsOnTheBackBufferAndFlipShowsIt) {
   EXPECT_EQ(BackAt(5, 5), QColor(255, 0, 0));
   EXPECT_EQ(Backend.FrontBuffer().pixelColor(5, 5), QColor(0, 0, 0));
   int Flips = 0;
-  Backend.Flipped = [&] { ++Flips; };
+  Backend.Flipped = [&](const QRegion&) { ++Flips; };
   Draw.Flip();
   EXPECT_EQ(Backend.FrontBuffer().pixelColor(5, 5), QColor(255, 0, 0));
   EXPECT_EQ(Flips, 1);
@@ -85,7 +106,11 @@ TEST_F(DrawBackendTest, SpritesAreCutByPatternAndKeepTheirTransparentColourOut) 
 TEST_F(DrawBackendTest, AFrameThatRepeatsTheOneShownIsNotFlippedAndAChangedOneIs) {
   const TSpriteSheet Sheet = SheetBesideProgram(false);
   int Flips = 0;
-  Backend.Flipped = [&] { ++Flips; };
+  QRegion Changed;
+  Backend.Flipped = [&](const QRegion& Where) {
+    ++Flips;
+    Changed = Where;
+  };
   auto DrawFrame = [&](int Pattern) {
     Draw.Surface().Fill(clRed);
     Sheet.Draw(Draw.Surface(), 0, 0, Pattern);
@@ -97,9 +122,59 @@ TEST_F(DrawBackendTest, AFrameThatRepeatsTheOneShownIsNotFlippedAndAChangedOneIs
   EXPECT_EQ(Backend.FrontBuffer().pixelColor(4, 4), QColor(0, 0, 255));
   DrawFrame(1);
   EXPECT_EQ(Flips, 2);
+  EXPECT_EQ(Changed, QRegion(0, 0, 8, 8));  // only the sprite's cell is painted again
   EXPECT_EQ(Backend.FrontBuffer().pixelColor(4, 4), QColor(0, 255, 0));
   EXPECT_EQ(Backend.FrontBuffer().pixelColor(0, 0), QColor(255, 255, 255));
   EXPECT_EQ(Backend.FrontBuffer().pixelColor(20, 20), QColor(255, 0, 0));
+}
+
+// Frames of random sprites, some overlapping, some transparent, some past the edges; each drawn
+// after a variant of itself must come out as the same frame drawn alone.
+TEST_F(DrawBackendTest, AFrameDrawnOnlyWhereItChangedIsTheFrameDrawnWhole) {
+  const TSpriteSheet Opaque = SheetBesideProgram(false);
+  const TSpriteSheet Clear = SheetWithTransparentPatterns();
+  struct TStep {
+    bool Transparent;
+    int X, Y, Pattern;
+  };
+  struct TFrame {
+    TColor Fill;
+    std::vector<TStep> Steps;
+  };
+  std::mt19937 Random(20261219);
+  auto Between = [&](int Low, int High) { return std::uniform_int_distribution<int>(Low, High)(Random); };
+  auto AnyStep = [&] { return TStep{Between(0, 1) == 1, Between(-6, 62), Between(-6, 46), Between(0, 1)}; };
+  auto DrawFrame = [&](TDXDraw& On, const TFrame& Frame) {
+    On.Surface().Fill(Frame.Fill);
+    for (const TStep& Step : Frame.Steps) (Step.Transparent ? Clear : Opaque).Draw(On.Surface(), Step.X, Step.Y, Step.Pattern);
+    On.Flip();
+  };
+  int InParts = 0;
+  Backend.Flipped = [&](const QRegion& Changed) { InParts += Changed != QRegion(0, 0, 64, 48); };
+  for (int Round = 0; Round < 60; ++Round) {
+    TFrame First{Between(0, 1) == 1 ? clRed : clNavy, {}};
+    for (int Count = Between(5, 40); Count > 0; --Count) First.Steps.push_back(AnyStep());
+    TFrame Second = First;
+    for (int Changes = Between(1, 3); Changes > 0; --Changes) {
+      const size_t At = static_cast<size_t>(Between(0, static_cast<int>(Second.Steps.size()) - 1));
+      switch (Between(0, 4)) {
+        case 0: Second.Steps.insert(Second.Steps.begin() + static_cast<std::ptrdiff_t>(At), AnyStep()); break;
+        case 1: Second.Steps.erase(Second.Steps.begin() + static_cast<std::ptrdiff_t>(At)); break;
+        case 2: Second.Fill = clLime; break;
+        default: Second.Steps[At] = AnyStep(); break;
+      }
+    }
+    DrawFrame(Draw, First);
+    DrawFrame(Draw, Second);
+
+    TQtDrawBackend Alone{QSize(64, 48)};
+    TDXDraw AloneView{nullptr, "DXDraw2"};
+    AloneView.SetBounds(0, 0, 64, 48);
+    AloneView.SetBackend(&Alone);
+    DrawFrame(AloneView, Second);
+    ASSERT_EQ(Backend.FrontBuffer(), Alone.FrontBuffer()) << "round " << Round;
+  }
+  EXPECT_GT(InParts, 10);
 }
 
 TEST_F(DrawBackendTest, AFrameWithoutFillAfterARepeatStartsFromTheFrameShown) {

@@ -1,31 +1,43 @@
 #include "platform/draw/frame_repeat.h"
 
+#include <algorithm>
 #include <utility>
 
-bool TFrameRepeat::HoldFill(TColor Color, const TDrawStep& Draw) {
+namespace {
+
+// Beyond this many changed rectangles the frame is drawn whole: clipping every step to them would
+// cost more.
+constexpr size_t MostChangedRects = 32;
+
+// A changed fill changes every pixel: no rectangle short of the whole.
+bool Covers(const TFrameStep& Step, TFrameRect& Rect) {
+  if (Step.IsFill) return false;
+  Rect = {Step.Sprite.X, Step.Sprite.Y, Step.Sprite.Width, Step.Sprite.Height};
+  return true;
+}
+
+}  // namespace
+
+void TFrameRepeat::HoldFill(TColor Color) {
   // A fill covers everything drawn before it: the frame starts again from here.
   Current_.clear();
   Count_ = 0;
-  Held_ = 0;
   CurrentKnown_ = true;
+  Released_ = false;
   Matching_ = ShownKnown_;
   const TFrameStep Step{true, Color, {}};
-  if (StillRepeats(Step)) return true;
-  Record(Step, Draw);
-  return false;
+  if (!StillRepeats(Step)) Hold(Step);
 }
 
-bool TFrameRepeat::HoldSprite(const TSpriteDraw& Sprite, const TDrawStep& Draw) {
+bool TFrameRepeat::HoldSprite(const TSpriteDraw& Sprite) {
   if (!CurrentKnown_) return false;
-  if (StillRepeats(Sprite)) return true;
-  Record(TFrameStep{false, clBlack, Sprite}, Draw);
-  return false;
+  if (!Released_ && StillRepeats(Sprite)) return true;
+  return Hold(TFrameStep{false, clBlack, Sprite});
 }
 
 bool TFrameRepeat::StillRepeats(const TFrameStep& Step) {
   if (!Matching_ || Count_ >= Shown_.size() || !(Shown_[Count_] == Step)) return false;
   ++Count_;
-  ++Held_;
   return true;
 }
 
@@ -33,7 +45,6 @@ bool TFrameRepeat::StillRepeats(const TFrameStep& Step) {
 bool TFrameRepeat::StillRepeats(const TSpriteDraw& Sprite) {
   if (!Matching_ || Count_ >= Shown_.size() || Shown_[Count_].IsFill || !(Shown_[Count_].Sprite == Sprite)) return false;
   ++Count_;
-  ++Held_;
   return true;
 }
 
@@ -43,40 +54,67 @@ void TFrameRepeat::StopRepeating() {
   Current_.assign(Shown_.begin(), Shown_.begin() + static_cast<std::ptrdiff_t>(Count_));
 }
 
-void TFrameRepeat::Record(TFrameStep Step, const TDrawStep& Draw) {
-  DrawHeld(Draw);
+bool TFrameRepeat::Hold(TFrameStep Step) {
+  StopRepeating();
   Current_.push_back(std::move(Step));
   ++Count_;
+  return !Released_;
 }
 
 void TFrameRepeat::DrawUncompared(const TDrawStep& Draw) {
   DrawHeld(Draw);
   CurrentKnown_ = false;
-  Matching_ = false;
   Current_.clear();
   Count_ = 0;
 }
 
 void TFrameRepeat::DrawHeld(const TDrawStep& Draw) {
-  // Whatever comes next is drawn on top of what is drawn now: the frame cannot be skipped.
+  if (!CurrentKnown_ || Released_) return;
   StopRepeating();
-  for (size_t Index = 0; Index < Held_; ++Index) Draw(Current_[Index]);
-  Held_ = 0;
+  Released_ = true;
+  for (const TFrameStep& Step : Current_) Draw(Step);
 }
 
-bool TFrameRepeat::FlipRepeats(const TDrawStep& Draw) {
-  const bool Repeats = Matching_ && CurrentKnown_ && Count_ == Shown_.size();
-  if (!Repeats) {
-    DrawHeld(Draw);
+void TFrameRepeat::ChangedRects(std::vector<TFrameRect>& Changed) const {
+  const size_t Longer = std::max(Shown_.size(), Current_.size());
+  for (size_t Index = 0; Index < Longer; ++Index) {
+    const TFrameStep* Old = Index < Shown_.size() ? &Shown_[Index] : nullptr;
+    const TFrameStep* New = Index < Current_.size() ? &Current_[Index] : nullptr;
+    if (Old && New && *Old == *New) continue;
+    for (const TFrameStep* Step : {Old, New}) {
+      TFrameRect Rect;
+      if (!Step) continue;
+      if (!Covers(*Step, Rect) || Changed.size() == MostChangedRects) {
+        Changed.clear();
+        return;
+      }
+      Changed.push_back(Rect);
+    }
+  }
+}
+
+TFlipOutcome TFrameRepeat::Flip(std::vector<TFrameRect>& Changed) {
+  Changed.clear();
+  TFlipOutcome Outcome = TFlipOutcome::Drawn;
+  if (CurrentKnown_ && !Released_) {
+    if (Matching_ && Count_ == Shown_.size()) {
+      Outcome = TFlipOutcome::Repeated;
+    } else {
+      Outcome = TFlipOutcome::Held;
+      StopRepeating();
+      if (ShownKnown_) ChangedRects(Changed);
+    }
+  }
+  if (Outcome != TFlipOutcome::Repeated) {
     std::swap(Shown_, Current_);
     ShownKnown_ = CurrentKnown_;
   }
   Current_.clear();
   Count_ = 0;
-  Held_ = 0;
   CurrentKnown_ = false;
+  Released_ = false;
   Matching_ = false;
-  return Repeats;
+  return Outcome;
 }
 
 void TFrameRepeat::Forget() {
@@ -84,7 +122,7 @@ void TFrameRepeat::Forget() {
   ShownKnown_ = false;
   Current_.clear();
   Count_ = 0;
-  Held_ = 0;
   CurrentKnown_ = false;
+  Released_ = false;
   Matching_ = false;
 }
