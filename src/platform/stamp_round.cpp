@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string_view>
@@ -16,10 +17,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A folder on the way to a kept file matters only by its entries (renamed, replaced, removed);
+// A folder on the way to a kept file matters by being moved or removed itself, and, where a name
+// on the way was found in another spelling, by its entries (a name spelt as asked may appear);
 // the file's own folder by its files' contents and times as well.
-constexpr uint32_t EntryChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+constexpr uint32_t SelfChanges = IN_DELETE_SELF | IN_MOVE_SELF;
+constexpr uint32_t EntryChanges = SelfChanges | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
 constexpr uint32_t ContentChanges = EntryChanges | IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE;
+// The file itself: written or linked under any name, anywhere.
+constexpr uint32_t FileChanges = SelfChanges | IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE;
+
+// Whether the path found on disk is the game path as written, each name in its own spelling.
+bool SpeltAsOnDisk(const std::string& GamePath, const fs::path& Real) {
+  std::string Spelt = GamePath;
+  std::replace(Spelt.begin(), Spelt.end(), '\\', '/');
+  return fs::path(Spelt) == Real;
+}
 
 class TKeptStamps {
  public:
@@ -42,7 +54,7 @@ class TKeptStamps {
     if (const auto Found = Stamps_.find(GamePath); Found != Stamps_.end()) return Found->second;
     // Watched before the look: a change after it is noticed at the next round.
     const fs::path Real = ResolvePath(GamePath);
-    if (WatchFoldersOf(Real))
+    if (WatchFoldersOf(Real, SpeltAsOnDisk(GamePath, Real)))
       if (const auto Stamp = SoleLocalStamp(Real)) return Stamps_.emplace(GamePath, *Stamp).first->second;
     return RegularFileStamp(GamePath);
   }
@@ -55,27 +67,33 @@ class TKeptStamps {
     return TFileStamp::Of(Info);
   }
 
-  bool WatchFoldersOf(const fs::path& Real) {
-    if (Real.is_absolute() || !Real.has_filename()) return false;
+  // The program folder itself is watched only when a name had to be searched for: the game writes
+  // its log there line by line, and every watch on a folder costs each of those writes.
+  bool WatchFoldersOf(const fs::path& Real, bool Spelt) {
+    const fs::path Folder = Real.parent_path();
+    // A file beside the log would be told of every line written.
+    if (Real.is_absolute() || !Real.has_filename() || Folder.empty()) return false;
     if (Notices_ < 0 && !CannotWatch_) Notices_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     // Out of watchers for good: every look is a stat again, without asking the kernel first.
     CannotWatch_ = Notices_ < 0;
     if (CannotWatch_) return false;
-    const fs::path Folder = Real.parent_path();
-    if (!Watch(".", Folder.empty() ? ContentChanges : EntryChanges)) return false;
+    const uint32_t OnTheWay = Spelt ? SelfChanges : EntryChanges;
+    if (!Spelt && !Watch(".", EntryChanges, IN_ONLYDIR)) return false;
     fs::path Walked;
     for (const fs::path& Part : Folder) {
       if (Part == "." || Part == ".." || Part.empty()) return false;
       Walked /= Part;
-      if (!Watch(Walked.string(), Walked == Folder ? ContentChanges : EntryChanges)) return false;
+      if (!Watch(Walked.string(), Walked == Folder ? ContentChanges : OnTheWay, IN_ONLYDIR)) return false;
     }
-    return true;
+    return Watch(Real.string(), FileChanges, 0);
   }
 
-  bool Watch(const std::string& Folder, uint32_t Changes) {
-    uint32_t& Watched = Watched_[Folder];
+  // OnlyFolder: IN_ONLYDIR, or 0 for the file.
+  bool Watch(const std::string& Path, uint32_t Changes, uint32_t OnlyFolder) {
+    uint32_t& Watched = Watched_[Path];
     if ((Watched & Changes) == Changes) return true;
-    if (::inotify_add_watch(Notices_, Folder.c_str(), Changes | IN_MASK_ADD | IN_ONLYDIR) < 0) return false;
+    // A folder reached through a link could be pointed elsewhere unseen: such a path is not kept.
+    if (::inotify_add_watch(Notices_, Path.c_str(), Changes | IN_MASK_ADD | OnlyFolder | IN_DONT_FOLLOW) < 0) return false;
     Watched |= Changes;
     return true;
   }

@@ -63,6 +63,21 @@ TEST(FileStampRound, ARoundNoticesEveryChangeMadeSinceTheLastOne) {
          WriteAnHourAgo(Dir / "Bmp/Menu/stav.bmp", "BMcd");
        },
        false},
+      {"the folder above, a link, pointed at another folder",
+       [](const fs::path& Dir, auto&) {
+         fs::rename(Dir / "Bmp", Dir / "Jinde");
+         fs::create_directory_symlink(Dir / "Jinde", Dir / "Bmp");
+         (void)StampInARound();
+         WriteAnHourAgo(Dir / "Druhe/Menu/stav.bmp", "BMcd");
+         fs::remove(Dir / "Bmp");
+         fs::create_directory_symlink(Dir / "Druhe", Dir / "Bmp");
+       },
+       false},
+      {"a folder of another spelling made beside its own",
+       [](const fs::path& Dir, auto&) { WriteAnHourAgo(Dir / "BMP/Menu/stav.bmp", "BMcd"); },
+       true},
+      {"the log beside its folder written", [](const fs::path& Dir, auto&) { std::ofstream(Dir / "Brumo.log", std::ios::app) << "x\r\n"; },
+       true},
       {"another program folder made current",
        [](const fs::path&, auto& Elsewhere) {
          Elsewhere = std::make_unique<TTempProgramDir>();
@@ -74,6 +89,14 @@ TEST(FileStampRound, ARoundNoticesEveryChangeMadeSinceTheLastOne) {
          fs::create_hard_link(Dir / "Bmp/Menu/stav.bmp", Dir / "jinde.bmp");
          (void)StampInARound();
          std::ofstream(Dir / "jinde.bmp", std::ios::app) << "x";
+       },
+       false},
+      {"linked from another folder and written there",
+       [](const fs::path& Dir, auto&) {
+         fs::create_directory(Dir / "Jinde");
+         (void)StampInARound();
+         fs::create_hard_link(Dir / "Bmp/Menu/stav.bmp", Dir / "Jinde/kopie.bmp");
+         std::ofstream(Dir / "Jinde/kopie.bmp", std::ios::app) << "x";
        },
        false},
       {"written through the file a link names",
@@ -97,6 +120,16 @@ TEST(FileStampRound, ARoundNoticesEveryChangeMadeSinceTheLastOne) {
     EXPECT_EQ(StampInARound(), Now) << Change.What;
     EXPECT_EQ(Now == Before, Change.SameFile) << Change.What;
   }
+}
+
+TEST(FileStampRound, APictureFoundInAnotherSpellingIsLookedUpAgainWhenItsOwnSpellingAppears) {
+  TTempProgramDir Dir;
+  WriteAnHourAgo(Dir.Path() / "bmp/menu/STAV.BMP", "BMab");
+  const std::optional<TFileStamp> Before = StampInARound();
+  ASSERT_EQ(Before, RegularFileStamp("bmp\\menu\\STAV.BMP"));
+  WriteAnHourAgo(Dir.Path() / "Bmp/Menu/stav.bmp", "BMcd");
+  EXPECT_EQ(StampInARound(), RegularFileStamp("Bmp\\Menu\\stav.bmp"));
+  EXPECT_NE(StampInARound(), Before);
 }
 
 TEST(FileStampRound, OutsideARoundEveryLookIsNew) {
