@@ -126,4 +126,5 @@ class TLineAppender {
  private:
   std::string GamePath_;
   std::string Resolved_;
+  std::string Bytes_;  // the line as written, kept for its room
 };

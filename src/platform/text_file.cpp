@@ -13,11 +13,16 @@ namespace {
 
 constexpr const char* LineBreak = "\r\n";
 
+void AppendEncodedLine(std::string& Bytes, const std::string& Line) {
+  AppendCp1250(Bytes, Line);
+  Bytes += LineBreak;
+}
+
 std::string EncodeLine(const std::string& Line) {
   std::string Bytes;
   Bytes.reserve(Line.size() + 2);
-  AppendCp1250(Bytes, Line);
-  return Bytes += LineBreak;
+  AppendEncodedLine(Bytes, Line);
+  return Bytes;
 }
 
 int OpenForAppending(const std::string& Path, int CreateFlag) {
@@ -51,14 +56,15 @@ void AppendTextLine(const std::string& GamePath, const std::string& Line) {
 }
 
 void TLineAppender::AppendLine(const std::string& Line) {
-  const std::string Bytes = EncodeLine(Line);
+  Bytes_.clear();
+  AppendEncodedLine(Bytes_, Line);
   int File = Resolved_.empty() ? -1 : OpenForAppending(Resolved_, 0);
   if (File < 0 && (Resolved_.empty() || errno == ENOENT)) {
     Resolved_ = ResolvePath(GamePath_).string();
     File = OpenForAppending(Resolved_, O_CREAT);
   }
   if (File < 0) ThrowFileError(GamePath_, errno);
-  int Error = WriteAll(File, Bytes);
+  int Error = WriteAll(File, Bytes_);
   if (::close(File) != 0 && Error == 0 && errno != EINTR) Error = errno;
   if (Error != 0) ThrowFileError(GamePath_, Error);
 }

@@ -20,7 +20,12 @@ void AppendQuietly(const std::string& Line) {
 }  // namespace
 
 void WriteLog(const std::string& Text) {
-  AppendQuietly(FormatTime(Clock().Now()) + ": " + Text);
+  // Built in the same room line after line.
+  thread_local std::string Line;
+  Line = FormatTime(Clock().Now());
+  Line += ": ";
+  Line += Text;
+  AppendQuietly(Line);
 }
 
 void WriteLogHeader() {
