@@ -60,7 +60,8 @@ class TKeptStamps {
   }
 
  private:
-  // A link's target, or another name of the same file, may change in a folder not watched.
+  // A link's target may change in a folder not watched; a file with other names is stamped anew
+  // each time as well.
   static std::optional<TFileStamp> SoleLocalStamp(const fs::path& Real) {
     struct stat Info {};
     if (::lstat(Real.c_str(), &Info) != 0 || !S_ISREG(Info.st_mode) || Info.st_nlink != 1) return std::nullopt;

@@ -47,7 +47,7 @@ std::vector<std::string> ReadTextLines(const std::string& GamePath) {
 
 void WriteTextLines(const std::string& GamePath, const std::vector<std::string>& Lines) {
   std::string Content;
-  for (const std::string& Line : Lines) Content += EncodeLine(Line);
+  for (const std::string& Line : Lines) AppendEncodedLine(Content, Line);
   WriteWholeFile(GamePath, Content, TWriteMode::Replace);
 }
 

@@ -122,17 +122,12 @@ void TQtDrawBackend::TextOut(int X, int Y, const std::string& Text, const TCanva
 void TQtDrawBackend::Flip() {
   const TFlipOutcome Outcome = Repeat_.Flip(Changed_);
   EndPainting();
-  // The back buffer does not hold the frame shown after any of these: the next frame that does
-  // not fill starts from the front one.
-  if (Outcome == TFlipOutcome::Repeated) {
-    BackIsStale_ = true;
-    return;
-  }
+  // After any flip the back buffer does not hold the frame shown: the next frame that does not
+  // fill starts from the front one. A held frame drawn whole begins with its fill.
+  BackIsStale_ = true;
+  if (Outcome == TFlipOutcome::Repeated) return;
   if (Outcome == TFlipOutcome::Held) {
-    if (RedrawShownInside(Changed_)) {
-      BackIsStale_ = true;
-      return;
-    }
+    if (RedrawShownInside(Changed_)) return;
     for (const TFrameStep& Step : Repeat_.ShownSteps()) DrawStep(Step);
     EndPainting();
   }

@@ -35,12 +35,14 @@ class DrawBackendTest : public testing::Test {
     Draw.SetBackend(&Backend);
   }
 
-  // A sheet picture beside the executable, where the program looks when the resource is missing.
-  TSpriteSheet SheetBesideProgram(bool Transparent) {
-    SheetPath = std::filesystem::path(ProgramDir()) / ("QtTestSheet" + std::to_string(getpid()) + ".png");
-    TwoPatternSheet().save(QString::fromStdString(SheetPath.string()));
+  // A sheet picture beside the executable, where the program looks when the resource is missing:
+  // two 8 x 8 patterns side by side, white drawn or left out.
+  TSpriteSheet SheetBesideProgram(bool Transparent, const QImage& Picture = TwoPatternSheet(), const char* Stem = "QtTestSheet") {
+    const std::filesystem::path Path = std::filesystem::path(ProgramDir()) / (Stem + std::to_string(getpid()) + ".png");
+    Picture.save(QString::fromStdString(Path.string()));
+    SheetPaths.push_back(Path);
     TSpriteSheet Sheet;
-    Sheet.Name = Sheet.PictureName = SheetPath.stem().string();
+    Sheet.Name = Sheet.PictureName = Path.stem().string();
     Sheet.PatternWidth = Sheet.PatternHeight = 8;
     Sheet.Width = 16;
     Sheet.Height = 8;
@@ -50,33 +52,22 @@ class DrawBackendTest : public testing::Test {
   }
   ~DrawBackendTest() override {
     std::error_code Ignored;
-    if (!SheetPath.empty()) std::filesystem::remove(SheetPath, Ignored);
-    if (!ClearSheetPath.empty()) std::filesystem::remove(ClearSheetPath, Ignored);
+    for (const std::filesystem::path& Path : SheetPaths) std::filesystem::remove(Path, Ignored);
   }
 
-  // Two 8 x 8 patterns of many colours, white where they are transparent.
+  // Two patterns of many colours, white where they are transparent.
   TSpriteSheet SheetWithTransparentPatterns() {
     QImage Picture(16, 8, QImage::Format_RGB32);
     for (int Y = 0; Y < 8; ++Y)
       for (int X = 0; X < 16; ++X) Picture.setPixelColor(X, Y, (X + Y) % 3 == 0 ? QColor(Qt::white) : QColor(X * 15, Y * 30, 200));
-    ClearSheetPath = std::filesystem::path(ProgramDir()) / ("QtTestClearSheet" + std::to_string(getpid()) + ".png");
-    Picture.save(QString::fromStdString(ClearSheetPath.string()));
-    TSpriteSheet Sheet;
-    Sheet.Name = Sheet.PictureName = ClearSheetPath.stem().string();
-    Sheet.PatternWidth = Sheet.PatternHeight = 8;
-    Sheet.Width = 16;
-    Sheet.Height = 8;
-    Sheet.Transparent = true;
-    Sheet.TransparentColor = clWhite;
-    return Sheet;
+    return SheetBesideProgram(true, Picture, "QtTestClearSheet");
   }
 
   QColor BackAt(int X, int Y) { return Backend.BackBuffer().pixelColor(X, Y); }
 
   TDXDraw Draw{nullptr, "DXDraw1"};
   TQtDrawBackend Backend{QSize(64, 48)};
-  std::filesystem::path SheetPath;
-  std::filesystem::path ClearSheetPath;
+  std::vector<std::filesystem::path> SheetPaths;
   TTempFolder Temp;
 };
 

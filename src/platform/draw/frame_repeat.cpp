@@ -18,13 +18,17 @@ bool Covers(const TFrameStep& Step, TFrameRect& Rect) {
 
 }  // namespace
 
-void TFrameRepeat::HoldFill(TColor Color) {
-  // A fill covers everything drawn before it: the frame starts again from here.
+void TFrameRepeat::StartFrame(bool Known) {
   Current_.clear();
   Count_ = 0;
-  CurrentKnown_ = true;
+  CurrentKnown_ = Known;
   Released_ = false;
-  Matching_ = ShownKnown_;
+  Matching_ = Known && ShownKnown_;
+}
+
+void TFrameRepeat::HoldFill(TColor Color) {
+  // A fill covers everything drawn before it: the frame starts again from here.
+  StartFrame(true);
   const TFrameStep Step{true, Color, {}};
   if (!StillRepeats(Step)) Hold(Step);
 }
@@ -63,9 +67,7 @@ bool TFrameRepeat::Hold(TFrameStep Step) {
 
 void TFrameRepeat::DrawUncompared(const TDrawStep& Draw) {
   DrawHeld(Draw);
-  CurrentKnown_ = false;
-  Current_.clear();
-  Count_ = 0;
+  StartFrame(false);
 }
 
 void TFrameRepeat::DrawHeld(const TDrawStep& Draw) {
@@ -109,20 +111,12 @@ TFlipOutcome TFrameRepeat::Flip(std::vector<TFrameRect>& Changed) {
     std::swap(Shown_, Current_);
     ShownKnown_ = CurrentKnown_;
   }
-  Current_.clear();
-  Count_ = 0;
-  CurrentKnown_ = false;
-  Released_ = false;
-  Matching_ = false;
+  StartFrame(false);
   return Outcome;
 }
 
 void TFrameRepeat::Forget() {
   Shown_.clear();
   ShownKnown_ = false;
-  Current_.clear();
-  Count_ = 0;
-  CurrentKnown_ = false;
-  Released_ = false;
-  Matching_ = false;
+  StartFrame(false);
 }

@@ -52,6 +52,8 @@ class TFrameRepeat {
   void Forget();
 
  private:
+  // Until a fill, a frame is not known: its steps are drawn as they come.
+  void StartFrame(bool Known);
   bool StillRepeats(const TFrameStep& Step);
   bool StillRepeats(const TSpriteDraw& Sprite);
   // The step differs: the steps that matched become the start of this frame's own record.
