@@ -7,10 +7,18 @@
 
 uint32_t RandSeed = 0;
 
+namespace {
+TDrawWatcher DrawWatcher = nullptr;
+}
+
+void SetDrawWatcher(TDrawWatcher Watcher) { DrawWatcher = Watcher; }
+
 int32_t Random(int32_t N) {
   RandSeed = RandSeed * 134775813u + 1u;
   const uint64_t Product = static_cast<uint64_t>(RandSeed) * static_cast<uint32_t>(N);
-  return static_cast<int32_t>(Product >> 32);
+  const int32_t Result = static_cast<int32_t>(Product >> 32);
+  if (DrawWatcher) DrawWatcher(N, Result);
+  return Result;
 }
 
 void Randomize() {

@@ -10,6 +10,11 @@ extern uint32_t RandSeed;
 // Random(0) returns 0 and still advances the seed.
 int32_t Random(int32_t N);
 
+// Called after every draw with its range and result; tests use it to see which draws a rule
+// makes. nullptr (the default) watches nothing.
+using TDrawWatcher = void (*)(int32_t Range, int32_t Result);
+void SetDrawWatcher(TDrawWatcher Watcher);
+
 // Seeds the generator from the time of day of the current clock (milliseconds since midnight).
 void Randomize();
 
