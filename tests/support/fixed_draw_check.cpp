@@ -1,0 +1,75 @@
+#include "support/fixed_draw_check.h"
+
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "platform/rtl.h"
+
+namespace {
+
+struct TExpectedDraw {
+  TFixedDraw Draw;
+  bool Once;  // reseeded: used up by the first draw that reaches it
+  bool Made = false;
+};
+
+// The fixing in force, by the state each of its draws leaves.
+std::map<uint32_t, std::vector<TExpectedDraw>>& Expected() {
+  static std::map<uint32_t, std::vector<TExpectedDraw>> Draws;
+  return Draws;
+}
+
+std::string Named(int32_t Range) { return "Random(" + std::to_string(Range) + ")"; }
+
+// The draw meant at a state: the first reseeded one not made yet, else the fixed one.
+TExpectedDraw* MeantAt(std::vector<TExpectedDraw>& Draws) {
+  for (TExpectedDraw& Draw : Draws)
+    if (!Draw.Once || !Draw.Made) return &Draw;
+  return nullptr;
+}
+
+void CheckDraw(int32_t Range, int32_t Result) {
+  const auto Found = Expected().find(RandSeed);
+  if (Found == Expected().end()) return;
+  TExpectedDraw* Meant = MeantAt(Found->second);
+  if (!Meant) return;
+  Meant->Made = true;
+  if (Range != Meant->Draw.Range)
+    ADD_FAILURE() << Named(Range) << " drawn (result " << Result << ") where the test fixed "
+                  << Named(Meant->Draw.Range) << " = " << Meant->Draw.Value << " (" << Meant->Draw.Where << ")";
+}
+
+void EndFixing() {
+  for (const auto& [State, Draws] : Expected())
+    for (const TExpectedDraw& Draw : Draws)
+      if (!Draw.Made)
+        ADD_FAILURE() << "the test fixed " << Named(Draw.Draw.Range) << " = " << Draw.Draw.Value << " ("
+                      << Draw.Draw.Where << "), but no such draw was made";
+  Expected().clear();
+}
+
+class TFixedDrawListener : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    Expected().clear();
+    SetDrawWatcher(&CheckDraw);
+  }
+  // End events reach the listeners last to first, so a failure added here still counts for the test.
+  void OnTestEnd(const testing::TestInfo&) override {
+    SetDrawWatcher(nullptr);
+    EndFixing();
+  }
+};
+
+const bool ListenerAdded = [] {
+  testing::UnitTest::GetInstance()->listeners().Append(new TFixedDrawListener);
+  return true;
+}();
+
+}  // namespace
+
+void ExpectFixedDraws(const std::vector<TFixedDraw>& Draws, bool Reseeded) {
+  (void)ListenerAdded;
+  EndFixing();
+  for (const TFixedDraw& Draw : Draws) Expected()[Draw.StateAfter].push_back({Draw, Reseeded});
+}
