@@ -1,5 +1,6 @@
 #include "support/fixed_draw_check.h"
 
+#include <iterator>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -40,13 +41,22 @@ void CheckDraw(int32_t Range, int32_t Result) {
                   << Named(Meant->Draw.Range) << " = " << Meant->Draw.Value << " (" << Meant->Draw.Where << ")";
 }
 
-void EndFixing() {
-  for (const auto& [State, Draws] : Expected())
-    for (const TExpectedDraw& Draw : Draws)
-      if (!Draw.Made)
-        ADD_FAILURE() << "the test fixed " << Named(Draw.Draw.Range) << " = " << Draw.Draw.Value << " ("
-                      << Draw.Draw.Where << "), but no such draw was made";
-  Expected().clear();
+// Ends the fixing in force of one kind (reseeded or not; a test may hold one of each), or of both.
+void EndFixing(bool Reseeded, bool Both = false) {
+  for (auto Found = Expected().begin(); Found != Expected().end();) {
+    std::vector<TExpectedDraw>& Draws = Found->second;
+    for (auto Draw = Draws.begin(); Draw != Draws.end();) {
+      if (!Both && Draw->Once != Reseeded) {
+        ++Draw;
+        continue;
+      }
+      if (!Draw->Made)
+        ADD_FAILURE() << "the test fixed " << Named(Draw->Draw.Range) << " = " << Draw->Draw.Value << " ("
+                      << Draw->Draw.Where << "), but no such draw was made";
+      Draw = Draws.erase(Draw);
+    }
+    Found = Draws.empty() ? Expected().erase(Found) : std::next(Found);
+  }
 }
 
 class TFixedDrawListener : public testing::EmptyTestEventListener {
@@ -57,7 +67,7 @@ class TFixedDrawListener : public testing::EmptyTestEventListener {
   // End events reach the listeners last to first, so a failure added here still counts for the test.
   void OnTestEnd(const testing::TestInfo&) override {
     SetDrawWatcher(nullptr);
-    EndFixing();
+    EndFixing(false, true);
   }
 };
 
@@ -70,6 +80,6 @@ const bool ListenerAdded = [] {
 
 void ExpectFixedDraws(const std::vector<TFixedDraw>& Draws, bool Reseeded) {
   (void)ListenerAdded;
-  EndFixing();
+  EndFixing(Reseeded);
   for (const TFixedDraw& Draw : Draws) Expected()[Draw.StateAfter].push_back({Draw, Reseeded});
 }

@@ -13,8 +13,8 @@ struct TFixedDraw {
   std::string Where;  // names the draw in a failure
 };
 
-// The draws of one fixing. A new fixing ends the one before it, whose draws must have been made
-// by then. Reseeded draws all come from the one seed of a clock that stands still, so they share
+// The draws of one fixing. A new fixing ends the one of its kind before it, whose draws must have
+// been made by then. Reseeded draws all come from the one seed of a clock that stands still, so they share
 // their state and are expected one after the other, each once; other fixed draws may be made
 // again (a test may run the rules twice from one seed).
 void ExpectFixedDraws(const std::vector<TFixedDraw>& Draws, bool Reseeded = false);
