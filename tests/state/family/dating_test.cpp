@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include <ostream>
 
 #include "platform/rtl.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "support/next_draws.h"
 #include "support/fresh_state.h"
+#include "support/printed_name.h"
 
 namespace {
 
@@ -17,6 +19,11 @@ struct TOddsCase {
   TGirl Girl;
   int Standard, Range;
 };
+
+void PrintTo(const TOddsCase& Case, std::ostream* Out) {
+  const char* const Girls[] = {"left", "middle", "right"};
+  *Out << "place " << Case.Place << " " << Girls[Case.Girl] << " standard " << Case.Standard;
+}
 
 class AcceptanceTest : public testing::TestWithParam<TOddsCase> {};
 
@@ -36,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TOddsCase{dpPark, grMiddle, 8, 3}, TOddsCase{dpCinema, grLeft, 10, 4},
                     TOddsCase{dpCinema, grMiddle, 2, 8}, TOddsCase{dpParty, grLeft, 7, 5},
                     TOddsCase{dpParty, grMiddle, 8, 3}, TOddsCase{dpParty, grRight, 0, 4},
-                    TOddsCase{dpExhibition, grMiddle, 10, 3}, TOddsCase{dpExhibition, grRight, 7, 4}));
+                    TOddsCase{dpExhibition, grMiddle, 10, 3}, TOddsCase{dpExhibition, grRight, 7, 4}), TPrintedName());
 
 class DatingPlaceTest : public FreshStateTest {};
 

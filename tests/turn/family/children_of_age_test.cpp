@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include <ostream>
 
 #include "family/family_phase_fixture.h"
 #include "platform/host.h"
@@ -9,6 +10,7 @@
 #include "support/next_draws.h"
 #include "turn/frame/event_context.h"
 #include "turn/frame/phases.h"
+#include "support/printed_name.h"
 
 namespace {
 
@@ -29,6 +31,8 @@ struct TProposalCase {
   int64_t Cost;
   const char* Family;
 };
+
+void PrintTo(const TProposalCase& Case, std::ostream* Out) { *Out << "r " << Case.Roll << " standard " << Case.Standard; }
 
 class ProposalTest : public FamilyPhaseTest, public testing::WithParamInterface<TProposalCase> {};
 
@@ -56,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Rolls, ProposalTest,
                                                        "Mladík je ... synem jednoho z nejvyšších představitelů EFS."},
                                          TProposalCase{58, 7, 10, 1000,
                                                        "Mladík je ... synem jednoho z nejvyšších představitelů EFS."},
-                                         TProposalCase{16, 1, 0, 5000, "Mladík je z velice chudé rodiny."}));
+                                         TProposalCase{16, 1, 0, 5000, "Mladík je z velice chudé rodiny."}), TPrintedName());
 
 TEST_F(FamilyPhaseTest, NoProposalOrTakeoverOutsideTheirRolls) {
   for (const bool Son : {false, true})

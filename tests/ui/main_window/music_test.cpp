@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "main_window_fixture.h"
 #include "platform/rtl.h"
 #include "state/config.h"
 #include "state/game_state.h"
 #include "ui/main_window/music.h"
+#include "support/printed_name.h"
 
 namespace {
 
@@ -76,6 +78,8 @@ struct TBrokenMusic {
   bool FailPlay;
 };
 
+void PrintTo(const TBrokenMusic& Case, std::ostream* Out) { *Out << (Case.FailOpen ? "open fails" : "play fails"); }
+
 class BrokenMusicTest : public MusicTest, public testing::WithParamInterface<TBrokenMusic> {};
 
 TEST_P(BrokenMusicTest, IsReportedOnceAndLeavesThePlayerWithoutAFile) {
@@ -98,7 +102,7 @@ TEST_P(BrokenMusicTest, IsReportedOnceAndLeavesThePlayerWithoutAFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OpenOrPlay, BrokenMusicTest,
-                         testing::Values(TBrokenMusic{true, false}, TBrokenMusic{false, true}));
+                         testing::Values(TBrokenMusic{true, false}, TBrokenMusic{false, true}), TPrintedName());
 
 struct TChainCase {
   const char* Name;
