@@ -70,6 +70,8 @@ struct TAdjustmentCase {
   int64_t Share;
 };
 
+void PrintTo(const TAdjustmentCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
 class CourtAdjustmentTest : public DivorceCourtTest, public testing::WithParamInterface<TAdjustmentCase> {};
 
 // From a score of 0 (a tenth): each adjustment moves the verdict one row.

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "family/family_fixture.h"
 #include "platform/host.h"
@@ -29,6 +30,8 @@ struct TBribeCase {
   int64_t Bribes;
   const char* Share;  // "" without a court
 };
+
+void PrintTo(const TBribeCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class BribeDialogueTest : public FamilyTest, public testing::WithParamInterface<TBribeCase> {
  protected:

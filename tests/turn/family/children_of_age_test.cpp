@@ -102,6 +102,8 @@ struct TTakeoverCase {
   uint8_t Mode;
 };
 
+void PrintTo(const TTakeoverCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
 class TakeoverTest : public FamilyPhaseTest, public testing::WithParamInterface<TTakeoverCase> {};
 
 // Three children: the son in slot 0 takes over, his brother and sister leave the household and

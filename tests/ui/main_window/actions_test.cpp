@@ -73,6 +73,8 @@ struct TLeavingWay {
   std::function<void(TForm1&)> Leave;
 };
 
+void PrintTo(const TLeavingWay& Case, std::ostream* Out) { *Out << Case.Name; }
+
 const TLeavingWay LeavingWays[] = {
     {"DoMenu", [](TForm1& Form) { Form.KeyDown(VK_F6); }},
     {"Konec", [](TForm1& Form) { Form.KeyDown(VK_F7); }},

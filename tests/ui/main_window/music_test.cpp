@@ -25,6 +25,8 @@ struct TMusicFolder {
   std::string Chosen;  // file opened, empty for none
 };
 
+void PrintTo(const TMusicFolder& Case, std::ostream* Out) { *Out << Case.Name; }
+
 class MusicChoiceTest : public MainWindowTest, public testing::WithParamInterface<TMusicFolder> {};
 
 TEST_P(MusicChoiceTest, PlaysOnlyFilesWithAMusicExtension) {
@@ -111,6 +113,8 @@ struct TChainCase {
   int64_t Position;
   bool Chains;
 };
+
+void PrintTo(const TChainCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class MusicChainTest : public MusicTest, public testing::WithParamInterface<TChainCase> {};
 
