@@ -65,6 +65,7 @@ TEST_F(UsaEventsTest, EachLevelRunsTheRowOfItsWindow) {
       {7, 0, {}, {"Na tvém kontě se nějak octlo 200000 Kč."}, {Booked(200000)}},
       {7, 1, {{6, akHen}}, {"Nějaký anglicky mluvící muž ti dal 20 slepic."}, {}, {}, {}, 0, 500, 38},
       {7, 1, {{6, akGoose}}, {}, {}},
+      {7, 1, {{6, akRabbit}}, {"Nějaký anglicky mluvící muž ti dal 20 králíků."}, {}},
       {7, 6, {}, {Praised}, {}},
       {8, 2, {}, {"USA ti poslaly dotaci 1000000 Kč."}, {Booked(1000000)}},
       // Food aid costs a point with the SAN, never below 0.
