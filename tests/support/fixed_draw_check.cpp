@@ -23,7 +23,7 @@ std::map<uint32_t, std::vector<TExpectedDraw>>& Expected() {
 
 std::string Named(int32_t Range) { return "Random(" + std::to_string(Range) + ")"; }
 
-// The draw meant at a state: the first reseeded one not made yet, else the fixed one.
+// The draw meant at a state: the first that is not a reseeded one already made.
 TExpectedDraw* MeantAt(std::vector<TExpectedDraw>& Draws) {
   for (TExpectedDraw& Draw : Draws)
     if (!Draw.Once || !Draw.Made) return &Draw;
@@ -41,12 +41,15 @@ void CheckDraw(int32_t Range, int32_t Result) {
                   << Named(Meant->Draw.Range) << " = " << Meant->Draw.Value << " (" << Meant->Draw.Where << ")";
 }
 
-// Ends the fixing in force of one kind (reseeded or not; a test may hold one of each), or of both.
-void EndFixing(bool Reseeded, bool Both = false) {
+// A test may hold one fixing of each kind at a time.
+enum class TFixings { Seeded, Reseeded, Both };
+
+// Ends the fixings in force: each of their draws must have been made.
+void EndFixings(TFixings Which) {
   for (auto Found = Expected().begin(); Found != Expected().end();) {
     std::vector<TExpectedDraw>& Draws = Found->second;
     for (auto Draw = Draws.begin(); Draw != Draws.end();) {
-      if (!Both && Draw->Once != Reseeded) {
+      if (Which != TFixings::Both && Draw->Once != (Which == TFixings::Reseeded)) {
         ++Draw;
         continue;
       }
@@ -67,7 +70,7 @@ class TFixedDrawListener : public testing::EmptyTestEventListener {
   // End events reach the listeners last to first, so a failure added here still counts for the test.
   void OnTestEnd(const testing::TestInfo&) override {
     SetDrawWatcher(nullptr);
-    EndFixing(false, true);
+    EndFixings(TFixings::Both);
   }
 };
 
@@ -80,6 +83,6 @@ const bool ListenerAdded = [] {
 
 void ExpectFixedDraws(const std::vector<TFixedDraw>& Draws, bool Reseeded) {
   (void)ListenerAdded;
-  EndFixing(Reseeded);
+  EndFixings(Reseeded ? TFixings::Reseeded : TFixings::Seeded);
   for (const TFixedDraw& Draw : Draws) Expected()[Draw.StateAfter].push_back({Draw, Reseeded});
 }
