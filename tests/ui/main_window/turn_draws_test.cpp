@@ -218,25 +218,26 @@ std::vector<TPhaseDraws> RichFarmDraws() {
   };
 }
 
-// One line per phase: its name and the ranges of its draws.
-std::vector<std::string> Lines(const std::vector<TPhaseDraws>& Phases) {
+// One line per phase: its name and the ranges of its draws (traced or expected).
+template <class TPhases, class TName, class TDrawsOf>
+std::vector<std::string> Lines(const TPhases& Phases, TName NameOf, TDrawsOf DrawsOf) {
   std::vector<std::string> Result;
-  for (const TPhaseDraws& Phase : Phases) {
-    std::string Line = Phase.Phase;
-    for (const TExpectedDraw& Draw : Phase.Draws) Line += " " + std::to_string(Draw.Range);
+  for (const auto& Phase : Phases) {
+    std::string Line = NameOf(Phase);
+    for (const auto& Draw : DrawsOf(Phase)) Line += " " + std::to_string(Draw.Range);
     Result.push_back(Line);
   }
   return Result;
 }
 
+std::vector<std::string> Lines(const std::vector<TPhaseDraws>& Phases) {
+  return Lines(Phases, [](const TPhaseDraws& Phase) { return std::string(Phase.Phase); },
+               [](const TPhaseDraws& Phase) -> const TDraws& { return Phase.Draws; });
+}
+
 std::vector<std::string> Lines(const std::vector<TDrawSection>& Sections) {
-  std::vector<std::string> Result;
-  for (const TDrawSection& Section : Sections) {
-    std::string Line = Section.Name;
-    for (const TTracedDraw& Draw : Section.Draws) Line += " " + std::to_string(Draw.Range);
-    Result.push_back(Line);
-  }
-  return Result;
+  return Lines(Sections, [](const TDrawSection& Section) { return Section.Name; },
+               [](const TDrawSection& Section) -> const std::vector<TTracedDraw>& { return Section.Draws; });
 }
 
 // The seed that makes the fixed draws come out, each at its place in the whole turn.
@@ -253,7 +254,8 @@ uint32_t SeedFor(const std::vector<TPhaseDraws>& Phases) {
 
 class TurnDrawsTest : public TurnWindowTest {
  protected:
-  // The trace sees every draw with its range, so the seeds are found before it starts watching.
+  // The trace checks every draw's range itself; the seeds are found once, before any test
+  // watches the generator.
   static void SetUpTestSuite() {
     FreshFarmSeed = SeedFor(FreshFarmDraws());
     RichFarmSeed = SeedFor(RichFarmDraws());
@@ -261,11 +263,14 @@ class TurnDrawsTest : public TurnWindowTest {
 
   // The turn's draws, in one section per phase; the first holds those before any phase.
   std::vector<TDrawSection> TracedTurn(uint32_t Seed) {
+    struct TPhaseWatch {
+      TPhaseWatch() { SetPhaseWatcher(&OpenPhaseSection); }
+      ~TPhaseWatch() { SetPhaseWatcher(nullptr); }
+    };
     RandSeed = Seed;
     TDrawTrace Trace;
-    SetPhaseWatcher(&OpenPhaseSection);
+    const TPhaseWatch Watch;
     RunTurn();
-    SetPhaseWatcher(nullptr);
     return Trace.Sections();
   }
 
