@@ -11,7 +11,9 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/land/terrain.h"
+#include "support/next_draws.h"
 #include "support/windows/game_controls_probe.h"
+#include "turn/frame/phases.h"
 #include "ui/second_window/dialog_pages.h"
 
 namespace {
@@ -121,6 +123,43 @@ TEST_F(CharacterPageTest, AnHeirsConfirmationLeavesTheControlsAlone) {
   });
   EXPECT_EQ(State.PlayerName, "Syn");
   EXPECT_EQ(GameControlsOn(*Form), Before);
+}
+
+// After a son's takeover the player may rewrite the character: the page opens with the farm's
+// name, company, religion and portrait, and stepping starts from that portrait.
+TEST_F(CharacterPageTest, AnHeirRewritingTheCharacterStartsFromTheFarmsOwn) {
+  State.InitialBuildingsLeft = 0;
+  State.PlayerName = "Otec";
+  State.CompanyName = "Brumov";
+  State.Religion = rlHindu;
+  State.PlayerPortrait = 2;
+  State.ProfilePortrait = 255;
+  State.ChildCount = 1;
+  State.ChildName[0] = "Petr";
+  State.ChildIsMale[0] = 1;
+  State.ChildAge[0] = 25;
+  Host.QueueAnswers({IDYES, IDYES});  // hand the farm over; rewrite the name
+  SetNextDraws({{100, 57}});  // the takeover, an unmarried son with no girl in view
+  bool PageOpened = false;
+  Host.QueueModal([&](TForm&) {
+    PageOpened = true;
+    EXPECT_EQ(Second->Edit1.Text(), "Otec");
+    EXPECT_EQ(Second->Edit2.Text(), "Brumov");
+    EXPECT_EQ(Second->ComboBox1.ItemIndex(), rlHindu);
+    EXPECT_EQ(Second->Imagecl.Picture(), "Bmp\\Lidi\\H2.jpg");
+    EXPECT_EQ(State.ProfilePortrait, 2);
+    Second->Button3.Click();
+    EXPECT_EQ(Second->Imagecl.Picture(), "Bmp\\Lidi\\H1.jpg");
+    Answer("Petr", "Brumov a syn", rlHindu);
+    Second->Button4.Click();
+  });
+  ProcessChildren();
+  EXPECT_TRUE(PageOpened);
+  EXPECT_EQ(State.PlayerName, "Petr");
+  EXPECT_EQ(State.CompanyName, "Brumov a syn");
+  EXPECT_EQ(State.PlayerPortrait, 1);
+  EXPECT_EQ(State.ChildCount, 0);
+  EXPECT_EQ(Host.PendingAnswers(), 0u);
 }
 
 // Names are saved in code page 1250: a letter it lacks came back as "?" after a save and a load.

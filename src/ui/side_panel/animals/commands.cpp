@@ -9,6 +9,7 @@
 #include "state/animals/adult_killing.h"
 #include "state/animals/killing.h"
 #include "state/buildings/capacity.h"
+#include "state/buildings/places.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/log.h"
