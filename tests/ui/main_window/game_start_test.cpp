@@ -263,7 +263,8 @@ TEST_F(LoadFromMenuTest, AnIncompletePositionLeavesTheMenuWithNoGame) {
   ClickMap(100, 100);
 
   ASSERT_EQ(Host.Boxes.size(), 1u);
-  EXPECT_EQ(Host.Boxes[0].Text, "V této složce se nenachází platná uložená pozice této hry!!!");
+  EXPECT_EQ(Host.Boxes[0].Text,
+            "V této složce se nenachází platná uložená pozice této hry!!!\nSoubor nenalezen: Save\\Rozbita\\world.sav");
   EXPECT_EQ(Host.Boxes[0].Caption, "Nemohu nahrát hru!");
   EXPECT_TRUE(Logged(NewLogTexts(), "Nelze nahrát uložená hra!"));
   for (int N = 1; N <= 6; ++N) EXPECT_TRUE(Form->BitBtn(N)->Visible());
