@@ -92,6 +92,9 @@ std::vector<TSearchRec> ListFolder(const std::string& Pattern, int Attr);
 // Whole binary files.
 std::vector<uint8_t> ReadFileBytes(const std::string& GamePath);
 void WriteFileBytes(const std::string& GamePath, const std::vector<uint8_t>& Bytes);
+// The same written to a name beside it first, which takes GamePath's place only when written
+// whole: a failing write leaves the file as it was.
+void ReplaceFileBytes(const std::string& GamePath, const std::vector<uint8_t>& Bytes);
 
 // A typed file of fixed-size little-endian records, read or written in sequence.
 class TTypedFile {

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/disk_faults.h"
 #include "platform/file_error.h"
@@ -48,4 +50,16 @@ std::vector<uint8_t> ReadFileBytes(const std::string& GamePath) {
 
 void WriteFileBytes(const std::string& GamePath, const std::vector<uint8_t>& Bytes) {
   WriteWholeFile(GamePath, std::string(Bytes.begin(), Bytes.end()), TWriteMode::Replace);
+}
+
+void ReplaceFileBytes(const std::string& GamePath, const std::vector<uint8_t>& Bytes) {
+  const std::string Temporary = GamePath + ".new";
+  try {
+    WriteFileBytes(Temporary, Bytes);
+    RenameFile(Temporary, GamePath);
+  } catch (const EInOutError&) {
+    std::error_code Ignored;
+    std::filesystem::remove(ResolvePath(Temporary), Ignored);
+    throw;
+  }
 }

@@ -9,6 +9,7 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/log.h"
+#include "state/message_boxes.h"
 #include "state/land/map_file.h"
 #include "state/land/plot_purchase.h"
 #include "state/land/plot_removal.h"
@@ -56,7 +57,12 @@ void BuyPlot(TForm1& Form) {
   WriteLog("Začátek kupování pozemku");
   const std::optional<TMapBytes> Template = ReadChosenTemplate(Form);
   if (!Template) return;
-  AddPlotFromTemplate(*Template);
+  try {
+    AddPlotFromTemplate(*Template);
+  } catch (const EInOutError& Error) {
+    ShowFileFailure("Pozemek nebyl koupen, jeho mapu nelze uložit!", PlotCaption, Error);
+    return;
+  }
   WriteLog("Konec kupování pozemku");
   RefreshScreen();
 }

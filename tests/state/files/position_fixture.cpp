@@ -267,3 +267,11 @@ void PositionTest::MakeRichGame(int Seed, int Plots) {
   const std::string Shown = PlotMap(Seed, S.CurrentPlot);
   for (int Tile = 1; Tile <= 192; ++Tile) S.TerrainMap[Tile] = static_cast<uint8_t>(Shown[Tile - 1]);
 }
+
+std::vector<std::string> PositionTest::FolderEntriesOfSave() const {
+  std::vector<std::string> Names;
+  for (const auto& Entry : std::filesystem::directory_iterator(ProgramDir.Path() / "Save"))
+    Names.push_back(Entry.path().filename().string());
+  std::sort(Names.begin(), Names.end());
+  return Names;
+}

@@ -52,4 +52,6 @@ class PositionTest : public StateTest {
 
   // Everything under "Save".
   std::map<std::string, std::string> SavedFiles() const { return FilesUnder(ProgramDir.Path() / "Save"); }
+  // The names directly in "Save", hidden ones too, sorted.
+  std::vector<std::string> FolderEntriesOfSave() const;
 };

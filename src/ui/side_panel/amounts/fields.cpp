@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/rtl.h"
+#include "state/economy/bank.h"
 #include "state/game_state.h"
 #include "ui/main_window/form1.h"
 #include "ui/side_panel/amounts/amounts.h"
@@ -37,11 +38,10 @@ void TForm1::SpinEdit1Change(TObject*) {
 
 void TForm1::SpinEdit2Change(TObject*) {
   const int64_t Amount = OfferedAmount(SpinEdit2).value_or(0);
-  const int64_t Credit = State.CompanyValue - State.Debt;
-  SpeedButton13.SetEnabled(Amount > 0 && Amount <= Credit);
-  SpeedButton14.SetEnabled(Amount > 0 && Amount <= State.Money && Amount <= State.Debt);
-  SpeedButton15.SetEnabled(Credit > 0);
-  SpeedButton16.SetEnabled(State.Money > 0 && State.Debt > 0);
+  SpeedButton13.SetEnabled(MayBorrow(Amount));
+  SpeedButton14.SetEnabled(MayRepay(Amount));
+  SpeedButton15.SetEnabled(MayBorrowTheMost());
+  SpeedButton16.SetEnabled(MayRepayEverything());
 }
 
 void TForm1::SpinEdit3Change(TObject*) {
