@@ -99,6 +99,8 @@ TEST_F(PositionSaveFaultTest, AWriteFailingHalfWayKeepsTheEarlierPosition) {
     EXPECT_FALSE(SaveGameToSlot("Hra"));
   }
   ExpectOneErrorBox("Pozici \"Hra\" se nepodařilo uložit!");
+  // Told in Czech, not in the system's English "File too large".
+  ExpectOneErrorBox("\nSoubor je příliš velký: Save\\.ukladani.Hra\\animals.sav");
   ExpectNothingChanged();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "state/kinds.h"
 #include "state/screen_door.h"
 #include "side_panel_fixture.h"
+#include "support/full_disk.h"
 
 namespace {
 
@@ -86,10 +88,13 @@ TEST_F(PlotCommandTest, RefusedPurchasesLeaveEverythingAsItWas) {
     const char* Template;  // nullptr: no template file at all
     int Plots;
     const char* Box;
+    bool FullDisk = false;
   } Cases[] = {
       // In this order: the program folder stays from case to case.
       {"NoTemplate", nullptr, 2, "Pozemek: Nevybral jste žádnou mapu pozemku."},
       {"ShortTemplate", "short", 2, "Pozemek: Mapu pozemku nelze přečíst, pozemek nebyl koupen."},
+      {"FullDisk", "full", 2,
+       "Pozemek: Pozemek nebyl koupen, jeho mapu nelze uložit!\nDisk je plný: Save\\Workdir\\Mapa3.sav.new", true},
       {"FullFarm", "full", 255, "Pozemek: Víc pozemků už mít nemůžete."},
   };
   for (const auto& Case : Cases) {
@@ -100,7 +105,11 @@ TEST_F(PlotCommandTest, RefusedPurchasesLeaveEverythingAsItWas) {
     if (Case.Template) WriteFile("Mapy/Louka.map", Case.Template == std::string("full") ? FilledMap(0) : FilledMap(0).substr(0, 191));
     const auto FilesBefore = Files();
     const TGameState StateBefore = State;
-    ClickBuy();
+    {
+      std::optional<TFullDisk> Full;
+      if (Case.FullDisk) Full.emplace();
+      ClickBuy();
+    }
     const std::vector<std::string> Boxes = NewBoxes();
     ASSERT_FALSE(Boxes.empty());
     EXPECT_EQ(Boxes.back(), Case.Box);
