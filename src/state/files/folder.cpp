@@ -32,17 +32,6 @@ void RemoveOrSetAside(const std::string& Folder) {
   WriteLog("Nedokončená složka " + Folder + " odložena jako " + Aside);
 }
 
-// Moves Names from one folder to another, all or none: a failing move takes back those made.
-void MoveEntries(const std::vector<std::string>& Names, const std::string& From, const std::string& To) {
-  size_t Moved = 0;
-  try {
-    for (; Moved < Names.size(); ++Moved) RenameFile(Inside(From, Names[Moved]), Inside(To, Names[Moved]));
-  } catch (const EInOutError&) {
-    while (Moved-- > 0) RenameFile(Inside(To, Names[Moved]), Inside(From, Names[Moved]));
-    throw;
-  }
-}
-
 void RemoveGamesFiles(const std::string& Folder) {
   for (const TSearchRec& Entry : EntriesOf(Folder))
     if (IsGamesFile(Entry)) DeleteFile(Inside(Folder, Entry.Name));
@@ -97,17 +86,12 @@ void ReplacePositionFolder(const std::string& NewFolder, const std::string& Fold
     RenameFile(NewFolder, Folder);
   } else {
     const std::vector<std::string> Players = PlayersEntries(Folder);
-    MoveEntries(Players, Folder, NewFolder);
-    try {
-      if (!Players.empty()) {
-        FlushToDisk(Folder);
-        FlushToDisk(NewFolder);
-      }
-      ExchangePaths(NewFolder, Folder);
-    } catch (const EInOutError&) {
-      MoveEntries(Players, NewFolder, Folder);
-      throw;
+    for (const std::string& Name : Players) RenameFile(Inside(Folder, Name), Inside(NewFolder, Name));
+    if (!Players.empty()) {
+      FlushToDisk(Folder);
+      FlushToDisk(NewFolder);
     }
+    ExchangePaths(NewFolder, Folder);
   }
   // The new position stands; what follows must not undo the save. A swap not yet on the disk
   // comes back after a power cut as the old position, which is whole.

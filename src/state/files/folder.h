@@ -28,7 +28,7 @@ void RemovePositionLeftover(const std::string& Leftover, const std::string& Fold
 void FlushFolder(const std::string& Folder, const std::vector<std::string>& Files);
 
 // Puts the complete folder NewFolder in place of Folder, the player's entries of the old position
-// moved into it first; each step is undone when a later one fails before the swap. The swap is
-// flushed to the disk; the old position's files, left under NewFolder's name, are then removed,
-// and a failure there is only logged.
+// moved into it first. When a step before the swap fails, RemovePositionLeftover of NewFolder
+// gives them back. The swap is flushed to the disk; the old position's files, left under
+// NewFolder's name, are then removed, and a failure there is only logged.
 void ReplacePositionFolder(const std::string& NewFolder, const std::string& Folder);
