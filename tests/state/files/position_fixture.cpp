@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "state/files/position.h"
 #include "state/kinds.h"
 
 namespace fs = std::filesystem;
@@ -274,4 +275,14 @@ std::vector<std::string> PositionTest::FolderEntriesOfSave() const {
     Names.push_back(Entry.path().filename().string());
   std::sort(Names.begin(), Names.end());
   return Names;
+}
+
+void SavedPositionTest::SetUp() {
+  PositionTest::SetUp();
+  MakeRichGame(1, 3);
+  ASSERT_TRUE(SaveGameToSlot("Hra"));
+  MakeRichGame(2, 3);
+  GameBefore = State;
+  FilesBefore = SavedFiles();
+  NewLogTexts();
 }

@@ -25,20 +25,11 @@ bool Logged(const std::vector<std::string>& Log, const std::string& Text) {
 constexpr const char* SaveFailed = "Pozici \"Hra\" se nepodařilo uložit! Uložení nebylo provedeno, dříve uložené pozice zůstaly beze změny.\n";
 constexpr const char* LoadFailed = "Uloženou hru se nepodařilo nahrát!\n";
 
-class PositionRefusalTest : public PositionTest {
+class PositionRefusalTest : public SavedPositionTest {
  protected:
-  void SetUp() override {
-    PositionTest::SetUp();
-    MakeRichGame(1, 3);
-    ASSERT_TRUE(SaveGameToSlot("Hra"));
-    MakeRichGame(2, 3);
-    GameBefore = State;
-    FilesBefore = SavedFiles();
-    NewLogTexts();
-  }
   void TearDown() override {
     StopDiskFaults();
-    PositionTest::TearDown();
+    SavedPositionTest::TearDown();
   }
 
   // The one box shown, "" when there was none or more.
@@ -53,9 +44,6 @@ class PositionRefusalTest : public PositionTest {
     EXPECT_EQ(SavedFiles(), FilesBefore);
     EXPECT_EQ(FolderEntriesOfSave(), (std::vector<std::string>{"Hra", "Workdir"}));
   }
-
-  TGameState GameBefore;
-  std::map<std::string, std::string> FilesBefore;
 };
 
 // "Save" read-only, the positions and the working folder in it writable. Permissions do not bind
