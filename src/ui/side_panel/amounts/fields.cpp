@@ -4,6 +4,7 @@
 
 #include "platform/rtl.h"
 #include "state/economy/bank.h"
+#include "state/economy/food_market.h"
 #include "state/game_state.h"
 #include "ui/main_window/form1.h"
 #include "ui/side_panel/amounts/amounts.h"
@@ -61,8 +62,8 @@ void TForm1::SpinEdit6Change(TObject*) {
     return;
   }
   const int64_t Cost = *Amount * State.FoodBuyPrice;
-  Button2.SetEnabled(Cost <= State.Money);
-  Button3.SetEnabled(*Amount <= State.Food);
+  Button2.SetEnabled(MayBuyFood(*Amount));
+  Button3.SetEnabled(MaySellFood(*Amount));
   Button2.SetHint("Nakoupit jídlo za " + IntToStr(Cost) + "Kč");
   Button3.SetHint("Prodat jídlo za " + IntToStr(*Amount * State.FoodSellPrice) + "Kč");
 }
