@@ -14,3 +14,5 @@ void AddPlotFromTemplate(const TMapBytes& Template) {
   AddMoney(mkOther, -State.PlotPrice);
   State.CompanyValue += State.PlotPrice;
 }
+
+bool MayBuyPlot() { return State.PlotPrice <= State.Money; }

@@ -161,4 +161,27 @@ TEST_F(PlotCommandTest, TheOnlyPlotOrOneWithBuildingsIsNotForSale) {
   EXPECT_EQ(State.PlotCount, 1);
 }
 
+// Buttons left enabled from a state that has changed since: a sale of a plot a building now
+// stands on used to leave that building on a plot beyond the farm, which no save could be loaded
+// with; a purchase beyond the cash took it.
+TEST_F(PlotCommandTest, StaleButtonsNeitherSellNorBuy) {
+  OwnPlots(2, 2);
+  WriteFile("Mapy/Louka.map", FilledMap(0));
+  Rebuild(5);
+  ASSERT_TRUE(Form->SpeedButton9.Enabled());
+  ASSERT_TRUE(Form->SpeedButton10.Enabled());
+  AddBuilding(bkHenHouse, 100, 0, 0, 0, 50, 2, 0);
+  State.Money = 1000;
+  const auto FilesBefore = Files();
+  NewBoxes();
+  Form->SpeedButton10.Click();
+  Form->SpeedButton9.Click();
+  EXPECT_TRUE(NewBoxes().empty());
+  EXPECT_EQ(Files(), FilesBefore);
+  EXPECT_EQ(State.PlotCount, 2);
+  EXPECT_EQ(State.Money, 1000);
+  EXPECT_FALSE(Form->SpeedButton9.Enabled());
+  EXPECT_FALSE(Form->SpeedButton10.Enabled());
+}
+
 }  // namespace
