@@ -11,6 +11,7 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/land/terrain.h"
+#include "support/full_disk.h"
 #include "support/next_draws.h"
 #include "support/windows/game_controls_probe.h"
 #include "turn/frame/phases.h"
@@ -112,6 +113,31 @@ TEST_F(CharacterPageTest, ConfirmingANewPlayerStoresTheChoiceAndAsksForTheHouse)
   EXPECT_EQ(Log.front(), "Formulář 2 nastaven");
   EXPECT_EQ(Log[Log.size() - 2], "Potvrzen výběr hráče - jméno: Bohouš jméno společnosti: Brumov náboženství: Hinduista");
   EXPECT_EQ(Log.back(), "Formulář 2 ukončen");
+}
+
+// "Ok" on a full disk used to do nothing and show nothing: the map write threw before the page
+// closed, with the names already taken.
+TEST_F(CharacterPageTest, AFullDiskKeepsThePageOpenWithABoxAndTakesNothing) {
+  State.InitialBuildingsLeft = 5;
+  const std::string PanelBefore = Form->StatusBar1.Panels(7).Text();
+  WhileOpen([this, &PanelBefore] {
+    Answer("Bohouš", "Brumov", rlHindu);
+    {
+      const TFullDisk Full;
+      Second->Button4.Click();
+    }
+    EXPECT_TRUE(Second->Visible());
+    EXPECT_NE(State.PlayerName, "Bohouš");
+    EXPECT_EQ(Form->StatusBar1.Panels(7).Text(), PanelBefore);
+    EXPECT_FALSE(Form->LabelHint.Visible());
+    Second->Button4.Click();  // room again: the choice goes through
+  });
+  ASSERT_EQ(Host.Boxes.size(), 1u);
+  EXPECT_EQ(Host.Boxes[0].Caption, "Výběr hráče");
+  EXPECT_EQ(Host.Boxes[0].Text,
+            "Výběr hráče nebyl potvrzen, mapu pozemku nelze uložit!\nDisk je plný: Save\\Workdir\\Mapa1.sav.new");
+  EXPECT_EQ(State.PlayerName, "Bohouš");
+  EXPECT_TRUE(Form->LabelHint.Visible());
 }
 
 TEST_F(CharacterPageTest, AnHeirsConfirmationLeavesTheControlsAlone) {
