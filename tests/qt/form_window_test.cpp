@@ -10,7 +10,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QSpinBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -23,6 +24,7 @@
 #include "qt/map_view.h"
 #include "qt/status_bar.h"
 #include "qt/tab_strip.h"
+#include "game_windows.h"
 #include "qt_test_app.h"
 #include "small_form.h"
 
@@ -210,20 +212,22 @@ TEST_F(QtFormTest, ListBoxClickSelectsAndRunsOnClickAgainOnTheSameItem) {
   EXPECT_EQ(Clicks, 2);
 }
 
-TEST_F(QtFormTest, SpinEditValueGoesBothWays) {
+TEST_F(QtFormTest, SpinEditTextGoesBothWays) {
   int Changes = 0;
+  Form.SpinEdit1.SetMinValue(10);
   Form.SpinEdit1.SetMaxValue(999);
   Form.SpinEdit1.OnChange = [&](TObject*) { ++Changes; };
   Window();
-  auto* Spin = WidgetOf<QSpinBox>(Form.SpinEdit1);
+  QWidget* Spin = WidgetOf<QWidget>(Form.SpinEdit1);
 
-  Spin->setValue(42);  // as the player's typing or stepping does
-  EXPECT_EQ(Form.SpinEdit1.Value(), 42);
+  QTest::keyClick(Spin, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(Spin, "4");  // below the least: the field keeps it as typed
+  EXPECT_EQ(Form.SpinEdit1.Text(), "4");
   EXPECT_EQ(Changes, 1);
 
-  Form.SpinEdit1.SetValue(7);
-  EXPECT_EQ(Spin->value(), 7);
-  EXPECT_EQ(Changes, 2);  // the model's own rule: a new value runs OnChange
+  Form.SpinEdit1.SetValue(7);  // the model's own rule: a new value runs OnChange, clamped
+  EXPECT_EQ(TextLineOf(Spin)->text(), QString("10"));
+  EXPECT_EQ(Changes, 2);
 }
 
 TEST_F(QtFormTest, TabSwitchAsksOnChangingFirst) {

@@ -76,6 +76,11 @@ void TQtMirror::SyncAll() {
     if (Model_) RunGuarded([&] { Changed(*Model_, Property); });
 }
 
+std::vector<QWidget*> TQtMirror::TabStops() const {
+  if (Widget_ && (Widget_->focusPolicy() & Qt::TabFocus)) return {Widget_};
+  return {};
+}
+
 void TQtMirror::FromUser(const std::function<void()>& Input) {
   if (Model_) RunGuarded(Input);
 }

@@ -1,23 +1,15 @@
 #include "side_panel/side_panel_fixture.h"
 
+#include "support/windows/button_pictures.h"
+
 #include "state/buildings/registry.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
 
-const std::vector<std::string> SidePanelTest::PictureNames = {
-    "stav",     "pareni",    "zabitm",    "samec",     "samice",   "zabitv",   "postavit",  "bvelka",
-    "zatravnit", "odstrelit", "spalit",   "zavodnit",  "pes",      "jittam",   "vzitse",    "darekk",
-    "rozejitse", "rozvestse", "diten",    "svatbam",   "svatbas",  "svatbav",  "darekm",    "dareks",
-    "darekv",   "dite1",     "dite2",     "dite3",     "dite4",    "dite5",    "penizet",   "penizem",
-    "penizec",  "zu",        "pujcit",    "vratit",    "pujcitv",  "vratitv",  "delnik",    "elektr",
-    "vodar",    "veter",     "najmout",   "propustit", "propustitv", "pmin",   "pozemekk",  "pozemekp",
-    "darovat",  "noviny",    "jidlo",     "opravitvse", "statici",
-};
-
 void SidePanelTest::SetUp() {
   MainWindowTest::SetUp();
   EnterGameScreen();
-  for (const std::string& Name : PictureNames) WriteFile("Bmp/Menu/" + Name + ".bmp");
+  for (const std::string& Name : SidePanelPictureNames) WriteFile("Bmp/Menu/" + Name + ".bmp");
   State.PriceIndex = 100;
   State.Money = 100000;
   State.Year = 1;
