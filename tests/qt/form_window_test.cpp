@@ -21,6 +21,7 @@
 
 #include "platform/files.h"
 
+#include "qt/event_relay.h"
 #include "qt/map_view.h"
 #include "qt/status_bar.h"
 #include "qt/tab_strip.h"
@@ -294,6 +295,25 @@ TEST_F(QtFormTest, CloseBoxAsksOnCloseQuery) {
   EXPECT_FALSE(Form.Visible());
   EXPECT_FALSE(Window->isVisible());
   EXPECT_FALSE(Application->Terminated());
+}
+
+TEST_F(QtFormTest, AShownFormsWindowComesUpOnceWithItsFrame) {
+  // A window mapped, unmapped for its flags and mapped again at once is lost by some managers.
+  int Shown = 0, Hidden = 0;
+  TQtEventRelay Watch(qApp, [&](QObject* Target, QEvent* Event) {
+    auto* Widget = qobject_cast<QWidget*>(Target);
+    if (Widget && Widget->isWindow() && Event->type() == QEvent::Show) ++Shown;
+    if (Widget && Widget->isWindow() && Event->type() == QEvent::Hide) ++Hidden;
+    return false;
+  });
+  Form.SetBorderStyle(bsToolWindow);
+  Form.SetBorderIcons(0);
+  Form.Show();
+  QWidget* Window = Windows.Attach(Form).Window();
+  EXPECT_TRUE(Window->isVisible());
+  EXPECT_EQ(Window->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+  EXPECT_EQ(Shown, 1);
+  EXPECT_EQ(Hidden, 0);
 }
 
 TEST_F(QtFormTest, ClosingTheMainWindowEndsTheProgram) {
