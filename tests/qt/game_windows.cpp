@@ -17,6 +17,7 @@
 #include "support/log_reader.h"
 #include "support/windows/button_pictures.h"
 #include "support/windows/game_screen.h"
+#include "support/windows/side_panel_farm.h"
 
 int TQtAnsweringHost::MessageBox(const std::string& Text, const std::string& Caption, int Flags) {
   Boxes.push_back(Caption + ": " + Text);
@@ -38,23 +39,9 @@ QtGameWindowsTest::QtGameWindowsTest() {
   Form1 = &Main;
   Form2 = &Second;
   AboutBox = &About;
-  State.PriceIndex = 100;
-  State.Money = 100000;
-  State.Year = 1;
-  State.Season = ssSpring;
-  State.CurrentPlot = 1;
-  State.PlotCount = 1;
   State.ScreenStage = 7;
-  for (int Kind = 0; Kind < AnimalKindCount; ++Kind) {
-    State.AnimalMalePrice[Kind] = 5000;
-    State.AnimalFemalePrice[Kind] = 1000;
-  }
-  for (int Kind = 0; Kind <= bkTemple; ++Kind) {
-    State.SmallBuildingPrice[Kind] = 10000;
-    State.LargeBuildingPrice[Kind] = 80000;
-  }
   State.Buildings.Create();
-  AddBuilding(bkHouse, 100, 0, 0, 0, 18, 1, 0);
+  SetUpSidePanelFarm();
   Main.SetClientSize(789, 448);
   ShowGameScreen(Main);
   Windows.WatchForms();
