@@ -1,6 +1,7 @@
 // The game's windows as a player meets them on a desktop: what each frame asks of the window
 // manager, the focus and its selection, Tab through a page, Return and Escape, the keyboard on the
 // combo box and the tabs, and the findings of play-testing replayed through the widgets.
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -180,6 +181,19 @@ TEST_F(DesktopFormTest, TheComboBoxOpensByKeyboardAndTakesTheItemChosenThere) {
   EXPECT_TRUE(WaitUntil([Combo] { return Combo->view()->isVisible(); }, 2000));
   QTest::keyClick(Combo->view(), Qt::Key_Escape);
   EXPECT_TRUE(Second.Visible()) << "Escape closes the list, not the page";
+}
+
+TEST_F(DesktopFormTest, TheArrowsChooseWithinARadioGroup) {
+  Second.RadioGroup1.SetItemIndex(2);
+  ShowSecondPage(4);
+  const auto Buttons = WidgetOf(Second, Second.RadioGroup1)->findChildren<QAbstractButton*>();
+  ASSERT_EQ(Buttons.size(), 3);
+  Buttons[2]->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Buttons[2], Qt::Key_Up);
+  EXPECT_EQ(Second.RadioGroup1.ItemIndex(), 1);
+  EXPECT_TRUE(Buttons[1]->hasFocus());
+  QTest::keyClick(Buttons[1], Qt::Key_Up);
+  EXPECT_EQ(Second.RadioGroup1.ItemIndex(), 0);
 }
 
 TEST_F(DesktopFormTest, TheArrowsStepThroughTheTabsOfTheSidePanel) {
