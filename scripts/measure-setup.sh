@@ -1,7 +1,8 @@
 # Sourced by first-frame.sh and peak-memory.sh: builds the bare window (bench/bare_window) and the
 # first-image library (bench/first_image) into a fresh folder, starts an Xvfb of its own there,
-# and copies the game's program folder beside them, so that the game writes its log and settings
-# in a copy. Sets work, game, exe, bare, bare_sound; ends the Xvfb and what it started on exit.
+# and copies each game's program folder beside them, so that a game writes its log and settings
+# in a copy. Takes the arguments that name folders as games (games: their copies, names: as given)
+# and leaves the rest in numbers; sets work, bare, bare_sound. Ends what it started on exit.
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export LC_ALL=C  # EPOCHREALTIME with a decimal point
 work=$(mktemp -d -t brumo-measure.XXXXXX)
@@ -9,10 +10,18 @@ started=()
 trap 'for p in "${started[@]}"; do kill -9 "$p" 2>/dev/null || true; done' EXIT
 
 measure_setup() {
-  game=$work/game
-  cp -r "$(cd "$1" && pwd)" "$game"
-  exe=$game/brumo
-  [ -x "$exe" ] || { echo "no brumo in $1" >&2; exit 1; }
+  games=() names=() numbers=()
+  local argument
+  for argument in "$@"; do
+    if [ -d "$argument" ]; then
+      [ -x "$argument/brumo" ] || { echo "no brumo in $argument" >&2; exit 1; }
+      games+=("$work/game${#games[@]}") names+=("$argument")
+      cp -r "$argument" "${games[-1]}"
+    else
+      numbers+=("$argument")
+    fi
+  done
+  [ ${#games[@]} -gt 0 ] || { echo "no game folder given" >&2; exit 1; }
   cmake -S "$top/bench/bare_window" -B "$work/bare" -G Ninja -DCMAKE_BUILD_TYPE=Release >"$work/bare.log"
   cmake --build "$work/bare" >>"$work/bare.log"
   bare=$work/bare/brumo_bare_window

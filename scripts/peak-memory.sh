@@ -7,13 +7,13 @@
 #   - in a game after QUARTERS quarters (a new game on the first map, played with xdotool),
 #     against the same bare window with its sound.
 # Sound goes to SDL's dummy device (at a device's pace, to nowhere) unless SDL_AUDIODRIVER names
-# another.
-#   bash scripts/peak-memory.sh GAME_DIR [RUNS=5] [SOUND_SECONDS=5] [QUARTERS=4]
+# another. Several game folders (two versions, say) take their turns in the same run.
+#   bash scripts/peak-memory.sh GAME_DIR... [RUNS=5] [SOUND_SECONDS=5] [QUARTERS=4]
 set -euo pipefail
 source "$(dirname "$0")/measure-setup.sh"
-runs=${2:-5}; sound_seconds=${3:-5}; quarters=${4:-4}
-measure_setup "$1"
-intro=$game/Animace/Intro.wav
+measure_setup "$@"
+runs=${numbers[0]:-5}; sound_seconds=${numbers[1]:-5}; quarters=${numbers[2]:-4}
+intro=${games[0]}/Animace/Intro.wav
 
 peak_kib() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
 end() { kill -9 "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
@@ -89,22 +89,41 @@ game_after_quarters() {
   end "$pid"
 }
 
-for _ in $(seq "$runs"); do echo "$(at_first_image "$game" "$exe") $(at_first_image "$work" "$bare")"; done >"$work/first"
+# Each game in turn with a bare window of its own, run after run.
+each_game() {
+  local run index
+  for run in $(seq "$runs"); do
+    for index in "${!games[@]}"; do
+      game=${games[index]} exe=${games[index]}/brumo
+      echo "$("$1") $("$2")" >>"$work/$3$index"
+    done
+  done
+}
+first_images() { at_first_image "$game" "$exe"; }
+bare_first_image() { at_first_image "$work" "$bare"; }
+with_sound() { echo "$(game_with_intro) $(game_after_quarters)"; }
+each_game first_images bare_first_image first
 # A window manager gives each new box the focus, so that Return answers it; started only now,
 # as the first images are taken without one, as in first-frame.sh.
 openbox >"$work/openbox.log" 2>&1 & started+=($!)
 sleep 1
-for _ in $(seq "$runs"); do echo "$(game_with_intro) $(bare_with_intro) $(game_after_quarters)"; done >"$work/later"
-paste -d' ' "$work/first" "$work/later" >"$work/peaks"
+each_game with_sound bare_with_intro later
+
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "peak resident memory, MiB"
-column() { awk -v c="$1" 'NF == 5 { print $c / 1024 }' "$work/peaks"; }
-ratio() { awk -v a="$1" -v b="$2" 'NF == 5 { print $a / $b }' "$work/peaks"; }
-column 1 | summarise "game at first image" MiB
-column 2 | summarise "bare window at first image" MiB
-ratio 1 2 | summarise "ratio at first image"
-column 3 | summarise "game, intro sounding" MiB
-column 4 | summarise "bare window, same wave sounding" MiB
-ratio 3 4 | summarise "ratio with sound"
-column 5 | summarise "game after $quarters quarters" MiB
-ratio 5 4 | summarise "ratio to bare window with sound"
+for index in "${!games[@]}"; do
+  # game at first image, bare window at first image, game with the intro, after the quarters,
+  # bare window with the wave
+  paste -d' ' "$work/first$index" "$work/later$index" >"$work/peaks$index"
+  column() { awk -v c="$1" 'NF == 5 { print $c / 1024 }' "$work/peaks$index"; }
+  ratio() { awk -v a="$1" -v b="$2" 'NF == 5 { print $a / $b }' "$work/peaks$index"; }
+  echo "${names[index]}:"
+  column 1 | summarise "  game at first image" MiB
+  column 2 | summarise "  bare window at first image" MiB
+  ratio 1 2 | summarise "  ratio at first image"
+  column 3 | summarise "  game, intro sounding" MiB
+  column 5 | summarise "  bare window, same wave sounding" MiB
+  ratio 3 5 | summarise "  ratio with sound"
+  column 4 | summarise "  game after $quarters quarters" MiB
+  ratio 4 5 | summarise "  ratio to bare window with sound"
+done

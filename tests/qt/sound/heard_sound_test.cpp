@@ -59,8 +59,7 @@ TEST_F(HeardSoundTest, MusicIsHeardForItsLengthWhateverItsNameAndThenSilence) {
   EXPECT_NEAR(Heard.SoundingMs(), 300, EdgeMs);
 }
 
-TEST_F(HeardSoundTest, StoppedOrClosedMusicFallsSilent) {
-  int64_t StoppedAt = 0;
+TEST_F(HeardSoundTest, StoppedRewoundOrClosedMusicFallsSilent) {
   {
     TSdlAudio Audio;
     TSdlMediaBackend Player(Audio);
@@ -68,19 +67,24 @@ TEST_F(HeardSoundTest, StoppedOrClosedMusicFallsSilent) {
     Player.Play();
     ASSERT_TRUE(WaitUntil([&] { return Player.Position() >= 200; }, 10000));
     Player.Stop();
-    StoppedAt = Player.Position();
-    QThread::msleep(300);
+    const int64_t StoppedAt = Player.Position();
+    QThread::msleep(400);
+    EXPECT_EQ(Player.Position(), StoppedAt);
     Player.Play();
     ASSERT_TRUE(WaitUntil([&] { return Player.Position() >= StoppedAt + 200; }, 10000));
+    Player.Rewind();
+    QThread::msleep(400);
+    EXPECT_EQ(Player.Position(), 0) << "rewound, it waits at its start";
+    Player.Play();
+    ASSERT_TRUE(WaitUntil([&] { return Player.Position() >= 200; }, 10000));
+    EXPECT_LT(Player.Position(), StoppedAt + 200) << "played again from its start";
     Player.Close();
-    QThread::msleep(300);
+    QThread::msleep(400);
   }
   const TRecording Heard(Recorded());
   EXPECT_NEAR(Heard.MaxLoudness(), ToneLoudness, Slack);
-  // Heard for some 400 ms of the tone, with the pause of 300 ms silent in between.
-  EXPECT_NEAR(Heard.SoundingMs(), 700, 3 * EdgeMs);
-  EXPECT_LT(Heard.SoundingMs(), 3000);
-  EXPECT_FALSE(Heard.SilentFrom(0));
+  EXPECT_EQ(Heard.Pauses(300), 2) << "silent while stopped and while rewound";
+  EXPECT_TRUE(Heard.SilentFrom(Heard.Ms() - 300)) << "silent once closed";
 }
 
 // The news sound: it starts at once and the caller goes on while it sounds; a second copy sounds

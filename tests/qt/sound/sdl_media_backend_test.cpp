@@ -88,7 +88,7 @@ TEST_F(WithSoundDevice, StopKeepsThePositionPlayGoesOnAndCloseEndsTheFile) {
   ASSERT_TRUE(PollUntil([&] { return Player.Position() > 0; }));
   Player.Stop();
   const int64_t Stopped = Player.Position();
-  QThread::msleep(50);
+  QThread::msleep(200);
   EXPECT_EQ(Player.Position(), Stopped);
   EXPECT_LT(Stopped, Player.Length());
   Player.Play();

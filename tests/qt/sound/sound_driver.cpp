@@ -68,6 +68,23 @@ int64_t TRecording::SoundingMs(int Threshold) const {
   return static_cast<int64_t>(Frames) * 1000 / Rate;
 }
 
+int TRecording::Pauses(int64_t AtLeastMs) const {
+  constexpr size_t Window = 2 * Rate / 100;  // 10 ms of samples
+  std::vector<bool> Quiet;
+  for (size_t From = 0; From + Window <= Samples.size(); From += Window)
+    Quiet.push_back(std::all_of(Samples.begin() + static_cast<std::ptrdiff_t>(From),
+                                Samples.begin() + static_cast<std::ptrdiff_t>(From + Window), [](int16_t Sample) { return Sample == 0; }));
+  const auto First = std::find(Quiet.begin(), Quiet.end(), false);
+  const auto Last = std::find(Quiet.rbegin(), Quiet.rend(), false).base();
+  int Count = 0;
+  int64_t Run = 0;
+  for (auto At = First; At < Last; ++At) {
+    Run = *At ? Run + 10 : 0;
+    if (Run == AtLeastMs) ++Count;
+  }
+  return Count;
+}
+
 bool TRecording::SilentFrom(int64_t Ms) const {
   const size_t From = std::min(Samples.size(), static_cast<size_t>(Ms * Rate / 1000 * 2));
   return std::all_of(Samples.begin() + static_cast<std::ptrdiff_t>(From), Samples.end(), [](int16_t Sample) { return Sample == 0; });

@@ -40,4 +40,7 @@ struct TRecording {
   int64_t SoundingMs(int Threshold = 100) const;
   // Whether every frame from Ms on is silent.
   bool SilentFrom(int64_t Ms) const;
+  int64_t Ms() const { return static_cast<int64_t>(Samples.size() / 2) * 1000 / Rate; }
+  // How many silences of at least AtLeastMs lie between the first and the last sound.
+  int Pauses(int64_t AtLeastMs) const;
 };
