@@ -16,6 +16,8 @@ runs=${numbers[0]:-5}; sound_seconds=${numbers[1]:-5}; quarters=${numbers[2]:-4}
 intro=${games[0]}/Animace/Intro.wav
 
 peak_kib() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
+# A row's value, or "-" when the program did not get there.
+value() { local got; got=$("$@") || true; echo "${got:--}"; }
 end() { kill -9 "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
 # Waits until a command succeeds, for at most the given seconds.
 wait_for() {
@@ -71,7 +73,9 @@ game_after_quarters() {
   click 648 24                      # "Nová hra"
   click 648 296                     # the first map
   click 300 200                     # the game on it
-  sleep 1; xdotool key Return       # the character as offered
+  # The character as offered: Return, once its window has the focus.
+  wait_for 10 in_log "Formul.* 2 nastaven"
+  for _ in $(seq 40); do in_log "Potvrzen v" && break; xdotool key Return; sleep 0.25; done
   # The house and the four starting buildings, tile by tile over the map until all five stand;
   # Return answers the box of a tile that takes none.
   for y in 48 112 176 240 304 368; do
@@ -95,13 +99,13 @@ each_game() {
   for run in $(seq "$runs"); do
     for index in "${!games[@]}"; do
       game=${games[index]} exe=${games[index]}/brumo
-      echo "$("$1") $("$2")" >>"$work/$3$index"
+      echo "$(value "$1") $(value "$2")" >>"$work/$3$index"
     done
   done
 }
 first_images() { at_first_image "$game" "$exe"; }
 bare_first_image() { at_first_image "$work" "$bare"; }
-with_sound() { echo "$(game_with_intro) $(game_after_quarters)"; }
+with_sound() { echo "$(value game_with_intro) $(value game_after_quarters)"; }
 each_game first_images bare_first_image first
 # A window manager gives each new box the focus, so that Return answers it; started only now,
 # as the first images are taken without one, as in first-frame.sh.
@@ -115,8 +119,8 @@ for index in "${!games[@]}"; do
   # game at first image, bare window at first image, game with the intro, after the quarters,
   # bare window with the wave
   paste -d' ' "$work/first$index" "$work/later$index" >"$work/peaks$index"
-  column() { awk -v c="$1" 'NF == 5 { print $c / 1024 }' "$work/peaks$index"; }
-  ratio() { awk -v a="$1" -v b="$2" 'NF == 5 { print $a / $b }' "$work/peaks$index"; }
+  column() { awk -v c="$1" '$c != "-" { print $c / 1024 }' "$work/peaks$index"; }
+  ratio() { awk -v a="$1" -v b="$2" '$a != "-" && $b != "-" { print $a / $b }' "$work/peaks$index"; }
   echo "${names[index]}:"
   column 1 | summarise "  game at first image" MiB
   column 2 | summarise "  bare window at first image" MiB
