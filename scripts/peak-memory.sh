@@ -85,7 +85,7 @@ game_after_quarters() {
     done
   done
   for quarter in $(seq "$quarters"); do
-    xdotool key --window "$(main_window)" F4
+    xdotool key F4
     # Each box and the newspaper of the quarter closes on Return.
     for _ in $(seq 120); do count_in_log "KONEC Z" "$quarter" && break; xdotool key Return; sleep 0.25; done
   done
