@@ -9,11 +9,9 @@
 #include "qt/host.h"
 #include "qt/timer_pump.h"
 #include "qt/windows.h"
-#include "qt/sound/content_media_backend.h"
 #include "qt/sound/sdl_audio.h"
 #include "qt/sound/sdl_media_backend.h"
-#include "qt/sound/sound_output.h"
-#include "qt/sound/wave_media_backend.h"
+#include "qt/sound/sdl_waves.h"
 
 namespace {
 TQtWindows* RunningWindows = nullptr;
@@ -32,14 +30,12 @@ int RunQtApplication(int argc, char** argv, const std::function<void()>& CreateW
 
   int ExitCode = 0;
   {
-    TSoundOutput Audio;
-    TWaveMediaBackend Waves(Audio);
-    TSdlAudio OtherAudio;
-    TSdlMediaBackend Others(OtherAudio);
-    TContentMediaBackend Media(Waves, Others);
+    TSdlAudio Audio;
+    TSdlMediaBackend Media(Audio);
+    TSdlWaves Waves(Audio);
     TQtWindows Windows(&Media);
     TQtHelpViewer Help;
-    TQtHost QtHost(Windows, Audio, Help);
+    TQtHost QtHost(Windows, Waves, Help);
     SetHost(&QtHost);
     RunningWindows = &Windows;
     Windows.WatchForms();

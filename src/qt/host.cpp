@@ -10,7 +10,7 @@
 #include "qt/message_box.h"
 #include "qt/timer_pump.h"
 #include "qt/windows.h"
-#include "qt/sound/sound_output.h"
+#include "qt/sound/sdl_waves.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ QSize ScreenSize() {
 
 }  // namespace
 
-TQtHost::TQtHost(TQtWindows& Windows, TSoundOutput& Audio, TQtHelpViewer& Help)
-    : Windows_(Windows), Audio_(Audio), Help_(Help) {}
+TQtHost::TQtHost(TQtWindows& Windows, TSdlWaves& Waves, TQtHelpViewer& Help)
+    : Windows_(Windows), Waves_(Waves), Help_(Help) {}
 
 int TQtHost::MessageBox(const std::string& Text, const std::string& Caption, int Flags) {
   QWidget* Parent = QApplication::activeModalWidget();
@@ -47,4 +47,4 @@ void TQtHost::ShowHelpContents(const std::string& HelpFile) {
   Help_.ShowContents(HelpFile, QApplication::activeWindow());
 }
 
-void TQtHost::PlayWaveAsync(const std::string& FileName) { Audio_.PlayWave(FileName); }
+void TQtHost::PlayWaveAsync(const std::string& FileName) { Waves_.Play(FileName); }

@@ -1,15 +1,15 @@
 #pragma once
-// The host for players: Qt message boxes and loops, the screen, help, and the sound output.
+// The host for players: Qt message boxes and loops, the screen, help, and the news sound.
 #include "platform/host.h"
 
 class QWidget;
 class TQtHelpViewer;
 class TQtWindows;
-class TSoundOutput;
+class TSdlWaves;
 
 class TQtHost : public THost {
  public:
-  TQtHost(TQtWindows& Windows, TSoundOutput& Audio, TQtHelpViewer& Help);
+  TQtHost(TQtWindows& Windows, TSdlWaves& Waves, TQtHelpViewer& Help);
 
   int MessageBox(const std::string& Text, const std::string& Caption, int Flags) override;
   void ProcessMessages() override;
@@ -22,6 +22,6 @@ class TQtHost : public THost {
 
  private:
   TQtWindows& Windows_;
-  TSoundOutput& Audio_;
+  TSdlWaves& Waves_;
   TQtHelpViewer& Help_;
 };

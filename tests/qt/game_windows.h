@@ -9,8 +9,8 @@
 #include "qt/help_viewer.h"
 #include "qt/host.h"
 #include "qt/windows.h"
-#include "qt/sound/sound_output.h"
-#include "sound/fake_sink.h"
+#include "qt/sound/sdl_audio.h"
+#include "qt/sound/sdl_waves.h"
 #include "support/fixed_clock.h"
 #include "support/temp_program_dir.h"
 #include "ui/about_box/about_box.h"
@@ -47,10 +47,11 @@ class QtGameWindowsTest : public testing::Test, private TQtGameEnvironment {
 
   TTempProgramDir Folder;
   TFixedClock Clock;
-  TSoundOutput Audio{NoSoundDevice};
+  TSdlAudio Audio;  // opened only by a sound, which these tests never play
+  TSdlWaves Waves{Audio};
   TQtHelpViewer Help;
   TQtWindows Windows;
-  TQtAnsweringHost QtHost{Windows, Audio, Help};
+  TQtAnsweringHost QtHost{Windows, Waves, Help};
   TForm1 Main;
   TForm2 Second;
   TAboutBox About;

@@ -110,8 +110,8 @@ TEST(ProgramStart, ComesUpOffscreenWritesItsLogAndKeepsRunning) {
   const fs::path Log = Temp.Path() / "Brumo.log";
   fs::remove(Log);
 
-  // ALSA without any device: the program stays quiet wherever the test runs.
-  std::vector<std::string> Environment = EnvironmentWith({"QT_QPA_PLATFORM=offscreen", "ALSA_CONFIG_PATH=/dev/null"});
+  // No sound device: the program stays quiet wherever the test runs.
+  std::vector<std::string> Environment = EnvironmentWith({"QT_QPA_PLATFORM=offscreen", "SDL_AUDIODRIVER=no_such_driver"});
   const pid_t Child = Start(Executable, Environment);
   ASSERT_GT(Child, 0);
   TChildWatch Watch(Child, Temp.Path());

@@ -9,8 +9,8 @@
 #include "qt/help_viewer.h"
 #include "qt/host.h"
 #include "qt/windows.h"
-#include "qt/sound/sound_output.h"
-#include "sound/fake_sink.h"
+#include "qt/sound/sdl_audio.h"
+#include "qt/sound/sdl_waves.h"
 
 class TSmallForm : public TForm {
  public:
@@ -56,9 +56,10 @@ class QtFormTest : public testing::Test, private TQtTestEnvironment {
     return Mirror ? dynamic_cast<T*>(Mirror->Widget()) : nullptr;
   }
 
-  TSoundOutput Audio{NoSoundDevice};
+  TSdlAudio Audio;  // opened only by a sound, which these tests never play
+  TSdlWaves Waves{Audio};
   TQtHelpViewer Help;
   TQtWindows Windows;
-  TQtHost QtHost{Windows, Audio, Help};
+  TQtHost QtHost{Windows, Waves, Help};
   TSmallForm Form;
 };

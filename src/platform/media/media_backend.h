@@ -1,6 +1,6 @@
 #pragma once
-// What plays the media player's files: the Qt backend (waves through our own player, other music
-// through SDL2_mixer), a silent one, or a scripted one in tests.
+// What plays the media player's files: the Qt backend (SDL2_mixer), a silent one, or a scripted
+// one in tests.
 // Positions and lengths are milliseconds.
 #include <cstdint>
 #include <stdexcept>

@@ -1,13 +1,12 @@
 #pragma once
-// The sound device through SDL2_mixer, for the music files our own player does not read (MP3,
-// MIDI...); opened on the first of them, so a game playing waves never loads it. Without the
-// library or a device every call stays quiet.
+// The sound device through SDL2_mixer, for every sound of the game; opened on the first sound, so
+// that start-up does not wait for it. Without the library or a device every call stays quiet.
 struct TSdlLibrary;
 
 class TSdlAudio {
  public:
   TSdlAudio() = default;
-  ~TSdlAudio();
+  ~TSdlAudio();  // after everything that played through it
   TSdlAudio(const TSdlAudio&) = delete;
   TSdlAudio& operator=(const TSdlAudio&) = delete;
 

@@ -17,7 +17,9 @@ const TSdlLibrary* LoadSdlLibrary() {
                         FindFunction(Library, "SDL_GetError", Sdl.GetError) &&
                         FindFunction(Library, "Mix_OpenAudio", Sdl.OpenAudio) &&
                         FindFunction(Library, "Mix_CloseAudio", Sdl.CloseAudio) &&
+                        FindFunction(Library, "SDL_RWFromFile", Sdl.RWFromFile) &&
                         FindFunction(Library, "Mix_LoadMUS", Sdl.LoadMUS) &&
+                        FindFunction(Library, "Mix_LoadMUS_RW", Sdl.LoadMUSFrom) &&
                         FindFunction(Library, "Mix_FreeMusic", Sdl.FreeMusic) &&
                         FindFunction(Library, "Mix_MusicDuration", Sdl.MusicDuration) &&
                         FindFunction(Library, "Mix_PlayMusic", Sdl.PlayMusic) &&
@@ -25,7 +27,11 @@ const TSdlLibrary* LoadSdlLibrary() {
                         FindFunction(Library, "Mix_ResumeMusic", Sdl.ResumeMusic) &&
                         FindFunction(Library, "Mix_HaltMusic", Sdl.HaltMusic) &&
                         FindFunction(Library, "Mix_PlayingMusic", Sdl.PlayingMusic) &&
-                        FindFunction(Library, "Mix_GetMusicPosition", Sdl.GetMusicPosition);
+                        FindFunction(Library, "Mix_GetMusicPosition", Sdl.GetMusicPosition) &&
+                        FindFunction(Library, "Mix_LoadWAV", Sdl.LoadWAV) &&
+                        FindFunction(Library, "Mix_FreeChunk", Sdl.FreeChunk) &&
+                        FindFunction(Library, "Mix_PlayChannel", Sdl.PlayChannel) &&
+                        FindFunction(Library, "Mix_HaltChannel", Sdl.HaltChannel);
   // Kept open even when incomplete: nothing found in it may be left pointing into unmapped code.
   return Complete ? &Sdl : nullptr;
 }

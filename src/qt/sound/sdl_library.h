@@ -1,7 +1,6 @@
 #pragma once
-// SDL2_mixer opened at run time, only for the first music file that is no wave of our own: linking
-// it would load SDL and the codecs' libraries (half of the program's) for a game that plays waves.
-// The headers give the types.
+// SDL2_mixer opened at run time, on the first sound: linking it would load SDL and its codecs'
+// libraries (some seventy) before the first image of every start. The headers give the types.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -12,7 +11,9 @@ struct TSdlLibrary {
   decltype(&SDL_GetError) GetError = nullptr;
   decltype(&Mix_OpenAudio) OpenAudio = nullptr;
   decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&SDL_RWFromFile) RWFromFile = nullptr;
   decltype(&Mix_LoadMUS) LoadMUS = nullptr;
+  decltype(&Mix_LoadMUS_RW) LoadMUSFrom = nullptr;
   decltype(&Mix_FreeMusic) FreeMusic = nullptr;
   decltype(&Mix_MusicDuration) MusicDuration = nullptr;
   decltype(&Mix_PlayMusic) PlayMusic = nullptr;
@@ -21,6 +22,10 @@ struct TSdlLibrary {
   decltype(&Mix_HaltMusic) HaltMusic = nullptr;
   decltype(&Mix_PlayingMusic) PlayingMusic = nullptr;
   decltype(&Mix_GetMusicPosition) GetMusicPosition = nullptr;
+  decltype(&Mix_LoadWAV) LoadWAV = nullptr;
+  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
 };
 
 // The library with every function found, or nullptr when it cannot be opened; opened once and

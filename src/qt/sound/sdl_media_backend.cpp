@@ -9,8 +9,8 @@
 
 namespace {
 
-// A file whose length cannot be told (MIDI), or any file without a device, still needs a length
-// that its position stays below until the end is really reached.
+// A file whose length cannot be told (MIDI), an empty one, or any file without a device, still
+// needs a length that its position stays below until the end is really reached.
 constexpr int64_t UnknownLengthMs = 1;
 
 int64_t SecondsToMs(double Seconds) { return static_cast<int64_t>(std::llround(Seconds * 1000.0)); }
@@ -24,13 +24,14 @@ TSdlMediaBackend::~TSdlMediaBackend() { Close(); }
 void TSdlMediaBackend::Open(const std::string& FileName) {
   Close();
   if (!FileExists(FileName)) throw EMediaError("Soubor nenalezen: " + FileName);
-  LengthMs_ = UnknownLengthMs;
+  int64_t Length = UnknownLengthMs;
   if (Audio_.Ready()) {
-    Music_ = Sdl().LoadMUS(ResolvePath(FileName).c_str());
+    Music_ = Load(ResolvePath(FileName).string());
     if (!Music_) throw EMediaError("Soubor nelze přehrát: " + FileName + " (" + Sdl().GetError() + ")");
     const double Seconds = Sdl().MusicDuration(Music_);
-    if (Seconds > 0) LengthMs_ = std::max(SecondsToMs(Seconds), UnknownLengthMs);
+    if (Seconds > 0) Length = std::max(SecondsToMs(Seconds), UnknownLengthMs);
   }
+  LengthMs_ = Length;
   State_ = TState::Ready;
 }
 
@@ -45,6 +46,13 @@ void TSdlMediaBackend::Close() {
 }
 
 const TSdlLibrary& TSdlMediaBackend::Sdl() const { return Audio_.Sdl(); }
+
+_Mix_Music* TSdlMediaBackend::Load(const std::string& Path) const {
+  // By its content first: by name the library would take a wave called .mp3 for an MP3. A file it
+  // cannot tell by content (some tracker formats) may still be known by its name.
+  if (_Mix_Music* Music = Sdl().LoadMUSFrom(Sdl().RWFromFile(Path.c_str(), "rb"), 1)) return Music;
+  return Sdl().LoadMUS(Path.c_str());
+}
 
 bool TSdlMediaBackend::Ended() const { return State_ == TState::Playing && Music_ && !Sdl().PlayingMusic(); }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The media player's files that are no waves of our own (MP3, MIDI...) played through SDL2_mixer,
-// one at a time, positions in ms.
-// It keeps the wave player's contract (wave_media_backend.h): without a sound device an existing
-// file still opens, never plays and never reaches its end.
+// The media player's files played through SDL2_mixer as music, one at a time, positions in ms;
+// a file is told by its content, so a wave named .mp3 plays as the wave it is. Without
+// a sound device an existing file still opens, never plays and never reaches its end, so the game
+// waiting for the end of a piece of music simply waits.
 #include <cstdint>
 #include <string>
 
@@ -22,16 +22,17 @@ class TSdlMediaBackend : public TMediaBackend {
   // Throws EMediaError when the file is missing or (with a device) cannot be decoded.
   void Open(const std::string& FileName) override;
   void Close() override;
-  void Play() override;
-  void Stop() override;
-  void Rewind() override;
-  int64_t Position() override;
+  void Play() override;    // from the current position; from the start once the file has ended
+  void Stop() override;    // keeps the position
+  void Rewind() override;  // back to the start, without playing
+  int64_t Position() override;  // equals Length() once playback has reached the end
   int64_t Length() override { return LengthMs_; }
-  void SetDisplay(TControl*) override {}
+  void SetDisplay(TControl*) override {}  // animations are not played here
 
  private:
   enum class TState { Closed, Ready, Playing, Stopped };
   bool Ended() const;
+  _Mix_Music* Load(const std::string& Path) const;  // nullptr when the library cannot read it
   const TSdlLibrary& Sdl() const;  // only while a file is open with a device
 
   TSdlAudio& Audio_;
