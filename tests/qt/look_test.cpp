@@ -9,6 +9,7 @@
 #include "qt/look.h"
 #include "qt/pictures.h"
 #include "qt_test_app.h"
+#include "support/printed_name.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Families, FontFamilyTest,
                                          TFamilyCase{"Arial", "Liberation Sans"},
                                          TFamilyCase{"MS Sans Serif", "Liberation Sans"},
                                          TFamilyCase{"arial", "Liberation Sans"},
-                                         TFamilyCase{"DejaVu Sans", "DejaVu Sans"}));
+                                         TFamilyCase{"DejaVu Sans", "DejaVu Sans"}), TPrintedName());
 
 TEST(Look, FontTakesPixelHeightAndBoldness) {
   EnsureQtApplication();

@@ -1,6 +1,7 @@
 #include "qt/message_box.h"
 
 #include "platform/host.h"
+#include "support/printed_name.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,6 @@ INSTANTIATE_TEST_SUITE_P(GameFlags, MessageBoxLookTest,
                                          TLookCase{36, QMessageBox::Question, true},
                                          TLookCase{4 + 48, QMessageBox::Warning, true},
                                          TLookCase{4, QMessageBox::NoIcon, true},
-                                         TLookCase{4 + 64, QMessageBox::Information, true}));
+                                         TLookCase{4 + 64, QMessageBox::Information, true}), TPrintedName());
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include <ostream>
 
 #include "platform/files.h"
 #include "state/config.h"
@@ -15,6 +16,8 @@ struct TConfigCase {
   TConfig Expected;
   const char* LogLine;
 };
+
+void PrintTo(const TConfigCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class ConfigTest : public testing::TestWithParam<TConfigCase> {
  protected:

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/rtl.h"
+#include "support/fixed_draw_check.h"
 #include "support/rigged_draws.h"
 
 void SetNextDraws(const std::vector<TDraw>& Draws) {
-  if (Draws.empty()) return;
+  if (Draws.empty()) {
+    ExpectFixedDraws({});  // what was fixed before must have been drawn by now
+    return;
+  }
   std::vector<TWantedDraw> Wanted;
   for (size_t Position = 0; Position < Draws.size(); ++Position)
     Wanted.push_back({static_cast<int>(Position), Draws[Position].Range, Draws[Position].Value});
@@ -18,3 +22,5 @@ void SetNextDraws(const std::vector<TDraw>& Draws) {
     ADD_FAILURE() << "no seed gives the chosen draws";
   }
 }
+
+void SetNextDrawToItsTop() { RandSeed = SeedForTopOfAnyRange(); }

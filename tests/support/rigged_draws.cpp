@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <vector>
+
+#include "support/fixed_draw_check.h"
 
 namespace {
 
@@ -17,11 +20,14 @@ static_assert(Multiplier * InverseOfMultiplier() == 1u);
 
 uint32_t Next(uint32_t Seed) { return Seed * Multiplier + 1u; }
 uint32_t Previous(uint32_t Seed) { return (Seed - 1u) * InverseOfMultiplier(); }
-int32_t DrawFrom(uint32_t Seed, int32_t Range) {
-  return static_cast<int32_t>((static_cast<uint64_t>(Seed) * static_cast<uint32_t>(Range)) >> 32);
+// The draw Random(Range) gives once the generator has moved on to State.
+int32_t DrawFrom(uint32_t State, int32_t Range) {
+  return static_cast<int32_t>((static_cast<uint64_t>(State) * static_cast<uint32_t>(Range)) >> 32);
 }
 
 }  // namespace
+
+int32_t DrawFromSeed(uint32_t Seed, int32_t Range) { return DrawFrom(Next(Seed), Range); }
 
 uint32_t SeedAfterDraws(uint32_t Seed, int Count) {
   for (int Draw = 0; Draw < Count; ++Draw) Seed = Next(Seed);
@@ -29,7 +35,10 @@ uint32_t SeedAfterDraws(uint32_t Seed, int Count) {
 }
 
 uint32_t SeedForDraws(std::vector<TWantedDraw> Draws) {
-  if (Draws.empty()) return 0;
+  if (Draws.empty()) {
+    ExpectFixedDraws({});
+    return 0;
+  }
   std::sort(Draws.begin(), Draws.end(), [](const TWantedDraw& A, const TWantedDraw& B) { return A.Position < B.Position; });
   const TWantedDraw& First = Draws.front();
   // The generator states that give the first wanted draw, tried until the others come out too.
@@ -43,9 +52,16 @@ uint32_t SeedForDraws(std::vector<TWantedDraw> Draws) {
       return DrawFrom(SeedAfterDraws(AtFirst, Draw.Position - First.Position), Draw.Range) == Draw.Value;
     });
     if (!AllCome) continue;
+    std::vector<TFixedDraw> Fixed;
+    for (const TWantedDraw& Draw : Draws)
+      Fixed.push_back({SeedAfterDraws(AtFirst, Draw.Position - First.Position), Draw.Range, Draw.Value,
+                       "fixed at position " + std::to_string(Draw.Position)});
+    ExpectFixedDraws(Fixed);
     uint32_t Seed = AtFirst;
     for (int Draw = 0; Draw <= First.Position; ++Draw) Seed = Previous(Seed);
     return Seed;
   }
   throw std::logic_error("no seed gives these draws");
 }
+
+uint32_t SeedForTopOfAnyRange() { return Previous(0xFFFFFFFFu); }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "platform/controls/controls.h"
 
@@ -49,6 +50,8 @@ struct TButtonCase {
   const char* Down;  // A, B, C, D after the act
   std::vector<std::string> Log;
 };
+
+void PrintTo(const TButtonCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 void Nothing(TPanel&) {}
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "platform/controls/controls.h"
 
@@ -55,6 +56,8 @@ struct THandlerCase {
   std::function<void(TValueForm&)> Act;
   std::vector<std::string> Log;
 };
+
+void PrintTo(const THandlerCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 const THandlerCase HandlerCases[] = {
     {"SpinNewValueRunsChange", [](TValueForm& F) { F.Spin.SetValue(5); }, {"Spin.change=5"}},
@@ -155,6 +158,8 @@ struct TSelectionCase {
   std::function<void(TStrings&)> Change;
   int SelectedAfter;
 };
+
+void PrintTo(const TSelectionCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 const TSelectionCase SelectionCases[] = {
     {"ClearDropsSelection", 1, [](TStrings& S) { S.Clear(); }, -1},

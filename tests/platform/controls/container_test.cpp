@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <ostream>
 
 #include "platform/controls/controls.h"
 
@@ -57,6 +58,8 @@ struct TBlockCase {
   const char* Name;
   std::function<void(TSidePanel&)> Block;
 };
+
+void PrintTo(const TBlockCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 const TBlockCase BlockCases[] = {
     {"DisabledGroupBox", [](TSidePanel& P) { P.Box.SetEnabled(false); }},

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "platform/controls/controls.h"
 #include "platform/files.h"
@@ -30,6 +31,8 @@ struct TSetterCase {
   TControlProperty Property;
   std::function<void(TStatusBar&)> Set;  // a status bar stands for any control here
 };
+
+void PrintTo(const TSetterCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 const TSetterCase SetterCases[] = {
     {"Visible", TControlProperty::Visible, [](TStatusBar& C) { C.SetVisible(false); }},

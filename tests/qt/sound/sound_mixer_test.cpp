@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "qt_test_app.h"
 #include "sound/test_waves.h"
@@ -29,6 +30,10 @@ struct TRate {
   int Rate;
   int Channels;
 };
+
+void PrintTo(const TRate& Case, std::ostream* Out) {
+  *Out << Case.Rate << (Case.Channels == 1 ? " mono" : " stereo");
+}
 
 class ResamplingTest : public testing::TestWithParam<TRate> {};
 

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "qt_test_app.h"
 #include "sound/test_waves.h"
+#include "support/printed_name.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ struct TDamage {
   const char* What;
   std::function<std::string()> Bytes;
 };
+
+void PrintTo(const TDamage& Case, std::ostream* Out) { *Out << Case.What; }
 
 class WaveFileTest : public testing::TestWithParam<TDamage> {
  protected:
@@ -75,6 +79,8 @@ struct TReadable {
   std::vector<int16_t> Samples;
 };
 
+void PrintTo(const TReadable& Case, std::ostream* Out) { *Out << Case.What; }
+
 class ReadableWaveTest : public testing::TestWithParam<TReadable> {
  protected:
   TTempFolder Temp;
@@ -114,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         TReadable{"data longer than the file: what is there, whole frames only",
                   [] { std::string B = Good; B[40] = 100; return B.substr(0, B.size() - 2); }, 2, 22050,
                   {100, -100, 32767, -32768}}),
-    [](const auto& Info) { return "Case" + std::to_string(Info.index); });
+    TPrintedName());
 
 TEST(WaveFile, MissingFileIsRefused) {
   TTempFolder Temp;

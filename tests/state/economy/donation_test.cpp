@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "state/economy/donation.h"
 #include "state/game_state.h"
@@ -20,6 +21,8 @@ struct TDonationCase {
   uint16_t Millisecond = 0;  // of the clock Randomize reads
   int EfsCut = 0;            // the EFS's lost favour, from 5
 };
+
+void PrintTo(const TDonationCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class DonationTest : public StateTest, public testing::WithParamInterface<TDonationCase> {
  protected:

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "state/economy/food_market.h"
 #include "state/game_state.h"
 #include "support/state_fixture.h"
+#include "support/printed_name.h"
 
 namespace {
 
@@ -23,6 +25,10 @@ struct TFoodDeal {
   int64_t MoneyChange;
   uint8_t NewPrice;
 };
+
+void PrintTo(const TFoodDeal& Deal, std::ostream* Out) {
+  *Out << (Deal.Buy ? "buy " : "sell ") << Deal.Quantity << " at " << int(Deal.Price) << " in year " << Deal.Year;
+}
 
 class FoodDealTest : public StateTest, public testing::WithParamInterface<TFoodDeal> {};
 
@@ -49,6 +55,6 @@ INSTANTIATE_TEST_SUITE_P(Deals, FoodDealTest,
                                          TFoodDeal{true, 3, 100, 200, -20000, 200},  // -0.09 rounds to 0
                                          TFoodDeal{true, 3, 999900, 10, -9999000, 255},
                                          TFoodDeal{true, 3, 999900, 250, -249975000, 0},
-                                         TFoodDeal{false, 1, 999900, 200, 199980000, 0}));
+                                         TFoodDeal{false, 1, 999900, 200, 199980000, 0}), TPrintedName());
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "family/family_fixture.h"
 #include "state/game_state.h"
 #include "platform/host.h"
 #include "state/kinds.h"
+#include "support/printed_name.h"
 
 namespace {
 
@@ -18,6 +20,10 @@ struct TAnswerCase {
   TExpected Answer;
   int WifeAfter, OthersAfter, ChildAfter;  // popularity of the partner, the other children, the child
 };
+
+void PrintTo(const TAnswerCase& Case, std::ostream* Out) {
+  *Out << "popularity " << Case.Popularity << " wealth " << Case.Wealth << " wits " << Case.Wits;
+}
 
 class AbandonChildTest : public FamilyTest, public testing::WithParamInterface<TAnswerCase> {};
 
@@ -70,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TAnswerCase{6, 2, 8, Allows, 4, 2, 0}, TAnswerCase{5, 3, 5, Refuses, 2, 2, 0},
                     TAnswerCase{4, 4, 0, Divorces, 0, 0, 0}, TAnswerCase{7, 5, 8, Refuses, 4, 2, 0},
                     TAnswerCase{4, 9, 7, Divorces, 0, 0, 0}, TAnswerCase{3, 0, 9, Refuses, 1, 3, 1},
-                    TAnswerCase{2, 1, 8, Refuses, 1, 3, 1}, TAnswerCase{3, 2, 9, Divorces, 0, 0, 0}));
+                    TAnswerCase{2, 1, 8, Refuses, 1, 3, 1}, TAnswerCase{3, 2, 9, Divorces, 0, 0, 0}), TPrintedName());
 
 TEST_F(FamilyTest, ASinglePlayerPaysTheHomeAndNobodyIsAsked) {
   GiveChildren(2);

@@ -41,6 +41,17 @@ TEST_F(ChildWishTest, ATalkedRoundFiancéeMayStillRefuse) {
   TryForChild();
   EXPECT_EQ(State.PartnerPopularity, 3);
   EXPECT_EQ(State.PartnerStatus, psFiancee);
+  // The top of the draw: she gives in, and the conception fails.
+  NewBoxTexts();
+  Host.QueueAnswers({IDYES, IDYES});
+  SetNextDraws({{3, 2}});
+  ConceptionDrawGives(11);
+  TryForChild();
+  const std::vector<std::string> Boxes = NewBoxTexts();
+  ASSERT_EQ(Boxes.size(), 4u);
+  EXPECT_EQ(Boxes[2], "Snoubenka nakonec svolila, že se pokusíte o dítě.");
+  EXPECT_EQ(State.PartnerPopularity, 2);
+  EXPECT_EQ(State.Pregnancy, 0);
 }
 
 TEST_F(ChildWishTest, ACleverFiancéeAgreesAtOnceAndTheDrawDecides) {
@@ -52,17 +63,21 @@ TEST_F(ChildWishTest, ACleverFiancéeAgreesAtOnceAndTheDrawDecides) {
   EXPECT_EQ(State.PartnerFertility, 1);
 }
 
+// From 3 up to the top of the conception's draw the try fails.
 TEST_F(ChildWishTest, AWifeWithAChildAlwaysTries) {
-  GivePartner(psWife, 5, 9, 0);
-  State.PartnerBeauty = 9;
-  GiveChildren(1);
-  ConceptionDrawGives(5);
-  TryForChild();
-  EXPECT_EQ(State.Pregnancy, 0);
-  EXPECT_EQ(State.PartnerPopularity, 4);
+  for (const int Draw : {3, 11}) {
+    SCOPED_TRACE(Draw);
+    GivePartner(psWife, 5, 9, 0);
+    State.PartnerBeauty = 9;
+    GiveChildren(1);
+    ConceptionDrawGives(Draw);
+    TryForChild();
+    EXPECT_EQ(State.Pregnancy, 0);
+    EXPECT_EQ(State.PartnerPopularity, 4);
+  }
 }
 
-// A first child: a rich, simple, pretty wife refuses on Random(2) = 0.
+// A first child: a rich, simple, pretty wife refuses on Random(2) = 0 and tries on 1.
 TEST_F(ChildWishTest, ARichWifeMayNotWantAChildYet) {
   GivePartner(psWife, 5, 9, 2);
   State.PartnerBeauty = 8;
@@ -70,6 +85,11 @@ TEST_F(ChildWishTest, ARichWifeMayNotWantAChildYet) {
   TryForChild();
   EXPECT_EQ(State.PartnerPopularity, 4);
   EXPECT_EQ(State.Pregnancy, 0);
+  SetNextDraws({{2, 1}});
+  ConceptionDrawGives(1);
+  TryForChild();
+  EXPECT_EQ(State.PartnerPopularity, 4);
+  EXPECT_EQ(State.Pregnancy, 1);
 }
 
 TEST_F(ChildWishTest, AnUnknownPartnerIsFoundInfertileOnZero) {

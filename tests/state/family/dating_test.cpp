@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+#include <ostream>
+
 #include "platform/rtl.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "support/next_draws.h"
 #include "support/fresh_state.h"
+#include "support/printed_name.h"
 
 namespace {
 
@@ -15,6 +19,11 @@ struct TOddsCase {
   TGirl Girl;
   int Standard, Range;
 };
+
+void PrintTo(const TOddsCase& Case, std::ostream* Out) {
+  const char* const Girls[] = {"left", "middle", "right"};
+  *Out << "place " << Case.Place << " " << Girls[Case.Girl] << " standard " << Case.Standard;
+}
 
 class AcceptanceTest : public testing::TestWithParam<TOddsCase> {};
 
@@ -34,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TOddsCase{dpPark, grMiddle, 8, 3}, TOddsCase{dpCinema, grLeft, 10, 4},
                     TOddsCase{dpCinema, grMiddle, 2, 8}, TOddsCase{dpParty, grLeft, 7, 5},
                     TOddsCase{dpParty, grMiddle, 8, 3}, TOddsCase{dpParty, grRight, 0, 4},
-                    TOddsCase{dpExhibition, grMiddle, 10, 3}, TOddsCase{dpExhibition, grRight, 7, 4}));
+                    TOddsCase{dpExhibition, grMiddle, 10, 3}, TOddsCase{dpExhibition, grRight, 7, 4}), TPrintedName());
 
 class DatingPlaceTest : public FreshStateTest {};
 
@@ -67,6 +76,54 @@ TEST_F(DatingPlaceTest, TraitsAreDrawnInOrderAndFixedOnesDrawNothing) {
   EXPECT_EQ(State.PartnerBeauty, 10);
   EXPECT_EQ(State.PartnerIntelligence, 3);
   EXPECT_EQ(State.PartnerPopularity, 8);
+}
+
+// Every draw of every girl at the top of its range: the highest standard, beauty and wits she can
+// bring; a fixed trait takes no draw.
+TEST_F(DatingPlaceTest, EachGirlsTraitsReachTheTopOfTheirDraws) {
+  struct TTopGirl {
+    int Place;
+    TGirl Girl;
+    std::vector<int32_t> Ranges;  // of her draws, in their order
+    uint8_t Standard, Beauty, Wits, Popularity;
+  } const Girls[] = {
+      {dpPub, grLeft, {2, 3, 6}, 1, 8, 8, 5},
+      {dpPub, grMiddle, {5, 3, 8}, 6, 2, 8, 4},
+      {dpPub, grRight, {2, 3, 3}, 1, 3, 9, 7},
+      {dpNeighbours, grLeft, {2, 3, 6}, 1, 8, 8, 5},
+      {dpNeighbours, grMiddle, {5, 3, 8}, 6, 2, 8, 4},
+      {dpNeighbours, grRight, {2, 3, 3}, 1, 3, 9, 7},
+      {dpBusStop, grLeft, {2, 3, 6}, 2, 7, 7, 5},
+      {dpBusStop, grMiddle, {5, 3, 8}, 7, 2, 8, 4},
+      {dpBusStop, grRight, {5, 4, 2}, 7, 8, 2, 6},
+      {dpShop, grLeft, {2, 4, 5}, 2, 8, 6, 5},
+      {dpShop, grMiddle, {6, 2, 3}, 9, 1, 3, 3},
+      {dpShop, grRight, {8, 4, 4}, 8, 6, 5, 5},
+      {dpPark, grLeft, {2, 5, 3}, 1, 9, 4, 8},
+      {dpPark, grMiddle, {5, 2, 4}, 9, 1, 6, 4},
+      {dpPark, grRight, {4, 2, 2}, 9, 1, 1, 3},
+      {dpCinema, grLeft, {3, 4, 4}, 2, 8, 8, 8},
+      {dpCinema, grMiddle, {4, 4}, 9, 0, 6, 4},
+      {dpCinema, grRight, {3}, 9, 0, 1, 3},
+      {dpParty, grLeft, {4, 6, 2}, 9, 9, 1, 6},
+      {dpParty, grMiddle, {3, 4}, 9, 1, 8, 4},
+      {dpParty, grRight, {4, 7, 7}, 9, 9, 9, 7},
+      {dpExhibition, grLeft, {5, 7, 3}, 10, 10, 2, 7},
+      {dpExhibition, grMiddle, {4, 5}, 10, 2, 9, 5},
+      {dpExhibition, grRight, {5, 8, 8}, 10, 10, 10, 8},
+  };
+  for (const TTopGirl& Girl : Girls) {
+    SCOPED_TRACE(testing::Message() << "place " << Girl.Place << ", girl " << int(Girl.Girl));
+    State.PartnerLivingStandard = State.PartnerBeauty = State.PartnerIntelligence = State.PartnerPopularity = 99;
+    std::vector<TDraw> Draws;
+    for (int32_t Range : Girl.Ranges) Draws.push_back({Range, Range - 1});
+    SetNextDraws(Draws);
+    DrawAcceptedGirlTraits(Girl.Place, Girl.Girl);
+    EXPECT_EQ(State.PartnerLivingStandard, Girl.Standard);
+    EXPECT_EQ(State.PartnerBeauty, Girl.Beauty);
+    EXPECT_EQ(State.PartnerIntelligence, Girl.Wits);
+    EXPECT_EQ(State.PartnerPopularity, Girl.Popularity);
+  }
 }
 
 TEST_F(DatingPlaceTest, LeavingCostsFixedCrowns) {

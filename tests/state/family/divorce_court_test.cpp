@@ -4,12 +4,14 @@
 
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "family/family_fixture.h"
 #include "platform/host.h"
 #include "state/buildings/registry.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
+#include "support/printed_name.h"
 
 namespace {
 
@@ -36,6 +38,10 @@ struct TVerdictCase {
   int ChildrenLeft;  // of five unmarried
 };
 
+void PrintTo(const TVerdictCase& Case, std::ostream* Out) {
+  *Out << "score " << (Case.Score < 0 ? "minus " : "") << (Case.Score < 0 ? -Case.Score : Case.Score);
+}
+
 class VerdictTest : public DivorceCourtTest, public testing::WithParamInterface<TVerdictCase> {};
 
 TEST_P(VerdictTest, TheScoreSetsHerShareAndTheChildrenGivenUp) {
@@ -54,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Scores, VerdictTest,
                                          TVerdictCase{-2, 166666, 2}, TVerdictCase{-1, 125000, 2},
                                          TVerdictCase{0, 100000, 3}, TVerdictCase{1, 83333, 3},
                                          TVerdictCase{2, 66666, 4}, TVerdictCase{3, 50000, 4},
-                                         TVerdictCase{6, 50000, 4}, TVerdictCase{7, 0, 5}));
+                                         TVerdictCase{6, 50000, 4}, TVerdictCase{7, 0, 5}), TPrintedName());
 
 struct TAdjustmentCase {
   const char* Name;
@@ -63,6 +69,8 @@ struct TAdjustmentCase {
   bool Temples, Fertile;
   int64_t Share;
 };
+
+void PrintTo(const TAdjustmentCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class CourtAdjustmentTest : public DivorceCourtTest, public testing::WithParamInterface<TAdjustmentCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "family/family_fixture.h"
 #include "platform/host.h"
@@ -29,6 +30,8 @@ struct TBribeCase {
   int64_t Bribes;
   const char* Share;  // "" without a court
 };
+
+void PrintTo(const TBribeCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class BribeDialogueTest : public FamilyTest, public testing::WithParamInterface<TBribeCase> {
  protected:
@@ -78,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         TBribeCase{"C_rich_fair", 6, 5, 7, {N}, {}, 0, "desetinu"},
         TBribeCase{"C_rich_refused", 6, 5, 7, {Y}, {{6, 1}}, 0, "šestinu"},
         TBribeCase{"C_rich_both_tried", 6, 5, 7, {Y}, {{6, 2}}, 0, "desetinu"},
-        TBribeCase{"C_rich_caught", 6, 11, 7, {Y}, {{6, 3}}, 100000, "osminu"},
+        TBribeCase{"C_rich_caught", 6, 11, 7, {Y}, {{6, 3}, {1, 0}}, 100000, "osminu"},
         TBribeCase{"C_rich_equal_gives_more", 6, 5, 7, {Y, Y}, {{6, 4}}, 200000, "patnáctinu"},
         TBribeCase{"C_rich_equal_stops", 6, 5, 7, {Y, N}, {{6, 4}}, 100000, "desetinu"},
         TBribeCase{"C_rich_draw_0_ends", 6, 5, 7, {Y}, {{6, 0}}, 0, ""},
@@ -108,18 +111,25 @@ INSTANTIATE_TEST_SUITE_P(
         TBribeCase{"D_poor_fair_plain", 8, 5, 5, {N}, {{10, 0}}, 0, "osminu"}),
     [](const testing::TestParamInfo<TBribeCase>& Info) { return std::string(Info.param.Name); });
 
-// With the clock standing still both draws would come from one seed; the lawyers look later.
+// With the clock standing still both draws would come from one seed; the lawyers look later, and
+// find the bribe out on 0 only, up to the top of their draw.
 TEST_F(BribeDialogueTest, TheWifesLawyersMayFindTheBribeOut) {
-  GivePartner(psWife, 5, 8, 5);
-  SetLivingStandard(7);
-  Host.QueueAnswer(IDYES);
-  SetClockForReseededDraws(FixedClock, {{6, 3}});
-  Host.OnBox = [this](const TMessageBoxRecord& Box) {
-    if (Box.Text.starts_with("Výborně! Soudce šel krásně podplatit.")) SetClockForReseededDraws(FixedClock, {{4, 0}});
-  };
-  RunDivorce(0, false);
-  EXPECT_EQ(Booked(mkOther), -200000);
-  EXPECT_EQ(VerdictShare(NewLogTexts()), "osminu");
+  for (const auto& [Lawyers, Share] : {std::pair{0, "osminu"}, std::pair{3, "patnáctinu"}}) {
+    SCOPED_TRACE(Lawyers);
+    GivePartner(psWife, 5, 8, 5);
+    SetLivingStandard(7);
+    Host.QueueAnswer(IDYES);
+    SetClockForReseededDraws(FixedClock, {{6, 3}});
+    Host.OnBox = [this, Lawyers](const TMessageBoxRecord& Box) {
+      if (Box.Text.starts_with("Výborně! Soudce šel krásně podplatit."))
+        SetClockForReseededDraws(FixedClock, {{4, Lawyers}});
+    };
+    const int64_t Before = Booked(mkOther);
+    RunDivorce(0, false);
+    EXPECT_EQ(Booked(mkOther) - Before, -200000);
+    EXPECT_EQ(VerdictShare(NewLogTexts()), Share);
+    Host.OnBox = nullptr;
+  }
 }
 
 TEST_F(FamilyTest, APoorSimpleWifeTakesASumAndTheChildTheFatherWantedToGiveAway) {

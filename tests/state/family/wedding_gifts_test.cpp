@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "family/family_fixture.h"
 #include "state/family/gifts.h"
 #include "state/family/wedding.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
+#include "support/printed_name.h"
 
 namespace {
 
@@ -15,6 +17,11 @@ struct TWeddingCase {
   int PopularityAfter;  // from 6
   int64_t Cost;
 };
+
+void PrintTo(const TWeddingCase& Case, std::ostream* Out) {
+  const char* const Sizes[] = {"small", "medium", "large"};
+  *Out << Sizes[Case.Size] << " wealth " << Case.Wealth << " wits " << Case.Wits << " index " << Case.PriceIndex;
+}
 
 class WeddingTest : public FamilyTest, public testing::WithParamInterface<TWeddingCase> {};
 
@@ -38,13 +45,18 @@ INSTANTIATE_TEST_SUITE_P(
                     TWeddingCase{fcMedium, 8, 4, 100, psSingle, 6, 0},
                     TWeddingCase{fcMedium, 10, 7, 150, psWife, 6, 0},       // her family pays it all
                     TWeddingCase{fcLarge, 10, 0, 100, psWife, 6, 0},        // never leaves, never offended
-                    TWeddingCase{fcLarge, 6, 3, 150, psWife, 6, 30000}));   // 75000 - 7500 x 6
+                    TWeddingCase{fcLarge, 6, 3, 150, psWife, 6, 30000}), TPrintedName());   // 75000 - 7500 x 6
 
 struct TWifeGiftCase {
   TFamilyChoice Size;
   int Before, After;
   int64_t Cost;  // at price index 150
 };
+
+void PrintTo(const TWifeGiftCase& Case, std::ostream* Out) {
+  const char* const Sizes[] = {"small", "medium", "large"};
+  *Out << Sizes[Case.Size] << " from " << Case.Before;
+}
 
 class WifeGiftTest : public FamilyTest, public testing::WithParamInterface<TWifeGiftCase> {};
 
@@ -60,7 +72,7 @@ TEST_P(WifeGiftTest, NoGiftLiftsHerAboveTen) {
 INSTANTIATE_TEST_SUITE_P(Bounds, WifeGiftTest,
                          testing::Values(TWifeGiftCase{fcSmall, 10, 10, 7500}, TWifeGiftCase{fcSmall, 9, 10, 7500},
                                          TWifeGiftCase{fcMedium, 9, 10, 15000}, TWifeGiftCase{fcLarge, 8, 10, 30000},
-                                         TWifeGiftCase{fcLarge, 5, 9, 30000}));
+                                         TWifeGiftCase{fcLarge, 5, 9, 30000}), TPrintedName());
 
 TEST(FamilyThresholds, ButtonsAskForUnscaledCrowns) {
   EXPECT_EQ(WeddingThreshold(fcSmall), 1000);
@@ -76,6 +88,11 @@ struct TChildGiftCase {
   int Before, After;
 };
 
+void PrintTo(const TChildGiftCase& Case, std::ostream* Out) {
+  const char* const Gifts[] = {"clothes", "CD player", "bike", "hi-fi", "Pentium 3", "Pentium 4"};
+  *Out << Gifts[Case.Gift] << " from " << Case.Before;
+}
+
 class ChildGiftTest : public FamilyTest, public testing::WithParamInterface<TChildGiftCase> {};
 
 TEST_P(ChildGiftTest, TheGainDependsOnWhetherTheChildIsBelowFour) {
@@ -90,7 +107,7 @@ TEST_P(ChildGiftTest, TheGainDependsOnWhetherTheChildIsBelowFour) {
 INSTANTIATE_TEST_SUITE_P(Gains, ChildGiftTest,
                          testing::Values(TChildGiftCase{cgHifi, 3, 8}, TChildGiftCase{cgHifi, 4, 8},
                                          TChildGiftCase{cgClothes, 4, 4}, TChildGiftCase{cgClothes, 3, 4},
-                                         TChildGiftCase{cgPentium4, 2, 10}, TChildGiftCase{cgBike, 9, 10}));
+                                         TChildGiftCase{cgPentium4, 2, 10}, TChildGiftCase{cgBike, 9, 10}), TPrintedName());
 
 TEST_F(FamilyTest, AGiftThatGainsNothingStillCostsAndSaysSo) {
   GiveChildren(1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <ostream>
 
 #include "../../assets/maps/shore_model.h"
 
@@ -30,6 +31,8 @@ struct Neighbour {
   int rowOffset, columnOffset;
   uint8_t code;
 };
+
+void PrintTo(const Neighbour& Case, std::ostream* Out) { *Out << Case.name; }
 
 class ShoreModelWaterAmidGrass : public testing::TestWithParam<Neighbour> {};
 
@@ -98,6 +101,8 @@ struct Unbuildable {
   Ground between;  // the tile between two water tiles, or next to one
   bool waterOnBothSides;
 };
+
+void PrintTo(const Unbuildable& Case, std::ostream* Out) { *Out << Case.name; }
 
 class ShoreModelUnbuildable : public testing::TestWithParam<Unbuildable> {};
 

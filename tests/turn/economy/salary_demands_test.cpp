@@ -8,18 +8,14 @@
 #include "state/config.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
+#include "support/rigged_draws.h"
 #include "turn/frame/phases.h"
 #include "turn_fixture.h"
 
 namespace {
 
 // A seed whose next draw Random(Range) is Wanted.
-uint32_t SeedForDraw(int32_t Range, int32_t Wanted) {
-  for (uint32_t Seed = 1;; ++Seed) {
-    RandSeed = Seed;
-    if (Random(Range) == Wanted) return Seed;
-  }
-}
+uint32_t SeedForDraw(int32_t Range, int32_t Wanted) { return SeedForDraws({{0, Range, Wanted}}); }
 
 class SalaryDemandsTest : public TurnTest {
  protected:

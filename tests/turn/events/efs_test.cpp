@@ -37,6 +37,10 @@ TEST_F(EfsEventsTest, EachLevelRunsTheRowOfItsWindow) {
        {"Úředníci z EFS u tebe provedli nečekanou hygienickou kontrolu. Nenašli prakticky nic vážného, ale přesto ti "
         "napařili pokutu ve výši 300000 Kč."},
        {"Odečteno -300000 Kč, druh číslo 7"}, 5, 0},
+      {0, 1, {{5, 4}}, 5, 0,
+       {"Úředníci z EFS u tebe provedli nečekanou hygienickou kontrolu. Nenašli prakticky nic vážného, ale přesto ti "
+        "napařili pokutu ve výši 500000 Kč."},
+       {"Odečteno -500000 Kč, druh číslo 7"}, 5, 0},
       {0, 2, {}, 250, 0, {"Protože nejsi zadobře s vedením EFS, byly ti zvýšeny daně o 5%."}, {}, 255, 0},
       {0, 3, {}, 5, 0,
        {"Na schůzi předseda EFS důrazně prohlásil, že tvoje zvířata vůbec nejsou dobrá a doporučil všem, aby je "

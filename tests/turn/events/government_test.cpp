@@ -47,6 +47,7 @@ TEST_F(GovernmentEventsTest, EachLevelRunsTheRowOfItsWindow) {
       {0, 4, {{6, akHen}}, {"Policie ti zabavila 18 slepic. Prý trpí neznámou nemocí a musí být utraceni."}, {}, 5, 0, 5,
        0, 3, psWife, 0, 500, 0},
       {0, 4, {{6, akGoat}}, {}, {}},
+      {0, 4, {{6, akRabbit}}, {"Policie ti zabavila 18 králíků. Prý trpí neznámou nemocí a musí být utraceni."}, {}},
       // A son is shot only when the pick is an unmarried son.
       {0, 6, {{3, 1}}, {"Policie u tvého syna (Petr) našla drogy. Když se bránil, byl zastřelen!"}, {}, 5, 0, 5, 0, 2},
       {0, 6, {{3, 2}}, {}, {}},
@@ -72,6 +73,7 @@ TEST_F(GovernmentEventsTest, EachLevelRunsTheRowOfItsWindow) {
       {9, 5, {{6, akHen}}, {"Policie ti vrátila 30 slepic, které ti prý kdosi ukradl."}, {}, 5, 0, 5, 0, 3, psWife, 0,
        500, 48},
       {8, 5, {{6, akCow}}, {}, {}},  // no cow barn: nothing comes back
+      {8, 5, {{6, akRabbit}}, {"Policie ti vrátila 15 králíků, které ti prý kdosi ukradl."}, {}},
       {9, 6, {}, {"Dostal jsi od ministra kultury darem 25 bachyní. 25 z nich se ti ale nevešlo do budov, takže jsi je "
                   "prodal, každou za 1000Kč."},
        {Booked(25000)}},

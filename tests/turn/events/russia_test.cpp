@@ -36,6 +36,7 @@ TEST_F(RussiaEventsTest, EachLevelRunsTheRowOfItsWindow) {
       {0, 0, {}, {"Jakýsi Rus ti ukradl 1000000 Kč."}, {Booked(-1000000)}},
       {0, 1, {{6, akHen}}, {"Agenti ruské tajné služby ti zastřelili 18 slepic."}, {}, 2, 0, 500, 0},
       {0, 1, {{6, akPig}}, {}, {}},
+      {0, 1, {{6, akRabbit}}, {"Agenti ruské tajné služby ti zastřelili 18 králíků."}, {}},
       {0, 3, {{2, 1}},
        {"Rusové na tebe spáchali atentát!",
         "Naštěstí si to přežil, ale ti atentátníci ne, protože je nechal zabít car za to, že se to nepovedlo."},
@@ -60,6 +61,7 @@ TEST_F(RussiaEventsTest, EachLevelRunsTheRowOfItsWindow) {
       {7, 10, {}, {}, {}},
       // A worker's units are free: the small gift comes stocked.
       {8, 7, {{6, akHen}}, {Praise + " plnou zvířat. Bude to malý kurník." + Wait}, {}, 2, 53 + bkHenHouse},
+      {8, 7, {{6, akRabbit}}, {Praise + " plnou zvířat. Bude to malá králíkarna." + Wait}, {}, 2, 53 + bkRabbitHutch},
       {8, 8, {{6, akHen}}, {"Rusové ti darovali 25 slepic."}, {}, 2, 0, 500, 43},
       // Room for 30 of 50: the rest sold at the hen's female price.
       {9, 8, {{6, akHen}},

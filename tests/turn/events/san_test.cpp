@@ -40,6 +40,11 @@ TEST_F(SanEventsTest, EachLevelRunsTheRowOfItsWindow) {
       {0, 0, {{3, akPig}}, {"Kdosi nabodl tvých 0 bachyní na kůl."}, {}},
       {0, 0, {{3, akGoat}}, {"Kdosi nabodl tvých 7 koz na kůl."}, {}, psWife, 1, psWife, 6, {4, 2, 7}, 5, 0, 500, 18, 0},
       {0, 1, {{3, 1}, {41, 0}}, {"Několik tygrů ti sežralo 18 slepic."}, {}, psWife, 1, psWife, 6, {4, 2, 7}, 5, 0, 500, 0},
+      {0, 1, {{3, 2}, {41, 40}}, {"Několik tygrů ti sežralo 18 králíků."}, {}},
+      // Each level's tigers at the top of their draw; the farm has the 18 female rabbits of a new game.
+      {1, 1, {{3, 2}, {41, 40}}, {"Několik tygrů ti sežralo 18 králíků."}, {}},
+      {2, 1, {{3, 2}, {21, 20}}, {"Několik tygrů ti sežralo 18 králíků."}, {}},
+      {3, 0, {{3, 2}, {11, 10}}, {"Několik tygrů ti sežralo 18 králíků."}, {}},
       {0, 2, {}, {"Navštívil tě pomalovaný černý šaman a řekl ti, že tě stihne strašná kletba. Po několika dnech tě "
                   "doopravdy stihla. Máš o 300000 Kč méně..."},
        {Booked(-300000)}},
@@ -72,6 +77,9 @@ TEST_F(SanEventsTest, EachLevelRunsTheRowOfItsWindow) {
       {7, 2, {{99001, 0}}, {"Přijelo k tobě poselstvo ze SAN a přivezlo ti darem sošku svého bůžka, kterou jsi ve dražbě "
                             "prodal za 1000 Kč."},
        {Booked(1000)}},
+      {7, 2, {{99001, 99000}}, {"Přijelo k tobě poselstvo ze SAN a přivezlo ti darem sošku svého bůžka, kterou jsi ve "
+                                "dražbě prodal za 100000 Kč."},
+       {Booked(100000)}},
       {8, 3, {}, {"Ze SAN ti poslali, čeho mají sami málo: jídlo. Bylo ho 2000."}, {}, psWife, 1, psWife, 6, {4, 2, 7}, 5,
        0, 2500},
       {8, 9, {}, {Thanked}, {}},

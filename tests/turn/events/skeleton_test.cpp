@@ -115,6 +115,7 @@ TEST_F(ReactionSkeletonTest, AGameOverRowShowsItsBoxAndEndsTheGame) {
   EXPECT_EQ(Host.Boxes[0].Text, "Konec hry");
   EXPECT_EQ(Host.Boxes[1].Caption, "GameOver");
   EXPECT_FALSE(GameIsRunning());
+  ExpectOneDrawMade();
 }
 
 TEST_F(ReactionSkeletonTest, AGameOverRowInsideATurnEndsTheTurnWithNoFooter) {

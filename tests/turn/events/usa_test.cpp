@@ -43,6 +43,7 @@ TEST_F(UsaEventsTest, EachLevelRunsTheRowOfItsWindow) {
   const TUsaCase Cases[] = {
       {0, 0, {{6, akHen}}, {"Záhadně se ti ztratilo 18 slepic."}, {}, {}, {}, 0, 500, 0},
       {0, 0, {{6, akCow}}, {}, {}},
+      {0, 0, {{6, akRabbit}}, {"Záhadně se ti ztratilo 18 králíků."}, {}},
       {0, 1, {}, {"Kdosi ti ukradl 100000 Kč."}, {Booked(-100000)}},
       {0, 2, {}, {Threatened}, {}, {}, {6}},
       {0, 2, {}, {Threatened}, {}, {10}, {10}},
@@ -50,6 +51,7 @@ TEST_F(UsaEventsTest, EachLevelRunsTheRowOfItsWindow) {
       // The commando's count is drawn before the kind.
       {0, 5, {{50, 7}, {6, akHen}}, {"Americké komando ti postřílelo 7 slepic ve jejich obydlí."}, {}, {}, {}, 0, 500, 11},
       {0, 5, {{50, 0}, {6, akHen}}, {}, {}},
+      {0, 5, {{50, 49}, {6, akHen}}, {"Americké komando ti postřílelo 18 slepic ve jejich obydlí."}, {}, {}, {}, 0, 500, 0},
       {0, 9, {}, {Unhappy}, {}},
       {0, 14, {}, {}, {}},
       {1, 3, {}, {"USA tě za něco zažalovaly a vysoudily na tobě 200000 Kč."}, {Booked(-200000)}},
@@ -63,6 +65,7 @@ TEST_F(UsaEventsTest, EachLevelRunsTheRowOfItsWindow) {
       {7, 0, {}, {"Na tvém kontě se nějak octlo 200000 Kč."}, {Booked(200000)}},
       {7, 1, {{6, akHen}}, {"Nějaký anglicky mluvící muž ti dal 20 slepic."}, {}, {}, {}, 0, 500, 38},
       {7, 1, {{6, akGoose}}, {}, {}},
+      {7, 1, {{6, akRabbit}}, {"Nějaký anglicky mluvící muž ti dal 20 králíků."}, {}},
       {7, 6, {}, {Praised}, {}},
       {8, 2, {}, {"USA ti poslaly dotaci 1000000 Kč."}, {Booked(1000000)}},
       // Food aid costs a point with the SAN, never below 0.
@@ -142,6 +145,16 @@ TEST_F(UsaEventsTest, TheBombingWalkHitsEveryStandingBuildingOnceButTheCottage) 
   EXPECT_EQ(State.PartyPopularity[ptGovernment], 10);
   EXPECT_EQ(State.PartyPopularity[ptVillage], 10);
   EXPECT_EQ(State.PartyPopularity[ptRussia], 5);
+}
+
+TEST_F(UsaEventsTest, TheBombingTakesThirtyAtMost) {
+  while (State.Buildings.Count() > 1) State.Buildings.Delete(1);
+  State.Buildings[0].Stability = 100;
+  const TRowOutcome Outcome = RunRow(UsaPhase, 0, 4, {{11, 10}});
+  ASSERT_FALSE(Outcome.Boxes.empty());
+  EXPECT_EQ(Outcome.Boxes[0], "Amerika tě začala bombardovat. Stabilita všech budov se snižuje o 30. Vláda i obec jsou s "
+                              "tebou. Obliba u vlády se ti zvyšuje o 1 a u obce o 2.");
+  EXPECT_EQ(State.Buildings[0].Stability, 70);
 }
 
 TEST_F(UsaEventsTest, TheHeavyBombingWinsRussiaTheGovernmentAndTheVillage) {

@@ -44,6 +44,8 @@ TEST_F(VetStationEventsTest, EachClassOfStationCountRunsItsRowsUnderTheirConditi
        {Booked(25000)}},
       {1, 2, {{3, 1}}, {}, {"Do tvé veteriny se přiletěla léčit zlatá slepice. Tvůj veterinář jí pomohl a ona snesla 3 zlatých vajec, každé za 10000Kč."},
        {Booked(30000)}},
+      {1, 2, {{3, 2}}, {}, {"Do tvé veteriny se přiletěla léčit zlatá slepice. Tvůj veterinář jí pomohl a ona snesla 4 zlatých vajec, každé za 10000Kč."},
+       {Booked(40000)}},
       {3, 3, {}, {}, {"Starosta se zranil při nošení dříví do lesa. Ty jsi mu za 13000 trochu pomohl a u vás v obci se vžilo nové přísloví."},
        {Booked(13000)}},
       {9, 6, {}, {}, {"Chudé vdově onemocněly obě její kozy. Přišla do tvé veteriny a tys jí jednu zachránil. Dala ti půl svého majetku: 10000Kč."},
@@ -54,6 +56,8 @@ TEST_F(VetStationEventsTest, EachClassOfStationCountRunsItsRowsUnderTheirConditi
       {2, 8, {}, {}, {}, {}},
       {3, 8, {{5, 2}}, {}, {"Několik malomocných přišlo prosit do tvých veterin o smrtící injekci. Veterinář jim je za 10500Kč dal."},
        {Booked(10500)}},
+      {3, 8, {{5, 4}}, {}, {"Několik malomocných přišlo prosit do tvých veterin o smrtící injekci. Veterinář jim je za 13500Kč dal."},
+       {Booked(13500)}},
       {1, 9, {}, {}, {}, {}},
       {4, 9, {}, {}, {}, {}},
       {5, 9, {}, {}, {"Tvoje veteriny léčí lidi z celého okolí. Obliba u obce se ti zvedla o 2."}, {}, false, 0, 5, 7},
@@ -67,6 +71,8 @@ TEST_F(VetStationEventsTest, EachClassOfStationCountRunsItsRowsUnderTheirConditi
        {Booked(200000)}},
       {12, 7, {{5, 0}}, {}, {"Několik malomocných přišlo prosit do tvých veterin o smrtící injekci. Veterinář jim je za 30000Kč dal."},
        {Booked(30000)}},
+      {12, 7, {{5, 4}}, {}, {"Několik malomocných přišlo prosit do tvých veterin o smrtící injekci. Veterinář jim je za 54000Kč dal."},
+       {Booked(54000)}},
       {10, 8, {}, {}, {"Tvoje veteriny léčí lidi z celého okolí. Obliba u obce se ti zvedla o 3."}, {}, false, 0, 5, 8},
       {10, 9, {}, {IDYES}, {Question, "Radostně ti děkují. Obliba u obce se ti zvedla u obce o 4 a u vlády o 2."}, {},
        false, 0, 5, 9, 7},
@@ -81,6 +87,8 @@ TEST_F(VetStationEventsTest, EachClassOfStationCountRunsItsRowsUnderTheirConditi
       {14, 12, {}, {}, {}, {}},
       {15, 12, {{5000, 0}}, {}, {"Jak si starosta ustlal, tak si lehl. Když jsi mu ve veterině spravil páteř dal ti z radosti 75000 Kč."},
        {Booked(75000)}},
+      {15, 12, {{5000, 4999}}, {}, {"Jak si starosta ustlal, tak si lehl. Když jsi mu ve veterině spravil páteř dal ti z radosti 149985 Kč."},
+       {Booked(149985)}},
       {15, 13, {}, {}, {}, {}},
       {15, 13, {}, {}, {"Souseda pokousal tvůj pes, kterého chtěl ukrást. Ty jsi ho ošetřil ve veterině a on ti dal 50000 Kč."},
        {Booked(50000)}, false, 1},
@@ -136,13 +144,18 @@ TEST_F(VetStationEventsTest, TheMinistryGivesALargeStationToPlaceAfterTheTurn) {
 }
 
 TEST_F(VetStationEventsTest, ThePhaseCountsTheWorkingStationsAndLogsEveryTurn) {
-  SetNextDraws({{30, 3}});
-  RunVetEvents();
-  EXPECT_EQ(TurnEvents.EventCount, 0);
-  const std::vector<std::string> Log = NewLogTexts();
-  ASSERT_FALSE(Log.empty());
-  EXPECT_EQ(Log.back(), "Veterina - počet: 0 náhoda č.3");
-  EXPECT_EQ(NewBoxTexts(), std::vector<std::string>{"Sousedovi onemocněla kráva, kterou má za manželku. Umřela."});
+  const std::pair<int32_t, std::vector<std::string>> Rolls[] = {
+      {3, {"Sousedovi onemocněla kráva, kterou má za manželku. Umřela."}}, {29, {}}};
+  for (const auto& [Roll, Boxes] : Rolls) {
+    SCOPED_TRACE(Roll);
+    SetNextDraws({{30, Roll}});
+    RunVetEvents();
+    EXPECT_EQ(TurnEvents.EventCount, 0);
+    const std::vector<std::string> Log = NewLogTexts();
+    ASSERT_FALSE(Log.empty());
+    EXPECT_EQ(Log.back(), "Veterina - počet: 0 náhoda č." + IntToStr(Roll));
+    EXPECT_EQ(NewBoxTexts(), Boxes);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+#include <ostream>
+
 #include "family/family_phase_fixture.h"
 #include "platform/host.h"
 #include "state/game_state.h"
@@ -7,6 +10,7 @@
 #include "support/next_draws.h"
 #include "turn/frame/event_context.h"
 #include "turn/frame/phases.h"
+#include "support/printed_name.h"
 
 namespace {
 
@@ -27,6 +31,8 @@ struct TProposalCase {
   int64_t Cost;
   const char* Family;
 };
+
+void PrintTo(const TProposalCase& Case, std::ostream* Out) { *Out << "r " << Case.Roll << " standard " << Case.Standard; }
 
 class ProposalTest : public FamilyPhaseTest, public testing::WithParamInterface<TProposalCase> {};
 
@@ -54,14 +60,18 @@ INSTANTIATE_TEST_SUITE_P(Rolls, ProposalTest,
                                                        "Mladík je ... synem jednoho z nejvyšších představitelů EFS."},
                                          TProposalCase{58, 7, 10, 1000,
                                                        "Mladík je ... synem jednoho z nejvyšších představitelů EFS."},
-                                         TProposalCase{16, 1, 0, 5000, "Mladík je z velice chudé rodiny."}));
+                                         TProposalCase{16, 1, 0, 5000, "Mladík je z velice chudé rodiny."}), TPrintedName());
 
-TEST_F(FamilyPhaseTest, NoProposalOutsideItsRolls) {
-  GiveChild(0, 20, false);
-  SetNextDraws({{100, 25}});
-  ProcessChildren();
-  EXPECT_TRUE(NewBoxTexts().empty());
-  EXPECT_EQ(TurnEvents.EventRoll, 25);
+TEST_F(FamilyPhaseTest, NoProposalOrTakeoverOutsideTheirRolls) {
+  for (const bool Son : {false, true})
+    for (const int32_t Roll : {25, 99}) {
+      SCOPED_TRACE(testing::Message() << (Son ? "son" : "daughter") << ", r " << Roll);
+      GiveChild(0, 20, Son);
+      SetNextDraws({{100, Roll}});
+      ProcessChildren();
+      EXPECT_TRUE(NewBoxTexts().empty());
+      EXPECT_EQ(TurnEvents.EventRoll, Roll);
+    }
 }
 
 // The witch's penalty can leave a daughter at 255, a value below 0: the wedding's +2 gives 1.
@@ -91,6 +101,8 @@ struct TTakeoverCase {
   bool Married;
   uint8_t Mode;
 };
+
+void PrintTo(const TTakeoverCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class TakeoverTest : public FamilyPhaseTest, public testing::WithParamInterface<TTakeoverCase> {};
 
@@ -133,16 +145,28 @@ INSTANTIATE_TEST_SUITE_P(Modes, TakeoverTest,
 
 // Mode 1 draws portrait, beauty, standard and intelligence in this order.
 TEST_F(FamilyPhaseTest, AnHeirsFiancéeIsDrawnInOrder) {
-  GiveChild(0, 19, true);
-  State.PartnerPortraitCount = 6;
-  Host.QueueAnswers({IDYES, IDNO});
-  SetNextDraws({{100, 60}, {6, 4}, {11, 7}, {5, 4}, {11, 2}});
-  ProcessChildren();
-  EXPECT_EQ(State.PartnerPortrait, 5);
-  EXPECT_EQ(State.PartnerBeauty, 7);
-  EXPECT_EQ(State.PartnerLivingStandard, 7);  // 4 - 2 + 5
-  EXPECT_EQ(State.PartnerIntelligence, 2);
-  EXPECT_EQ(State.RelativesHelpLeft, 0);
+  struct TFiancee {
+    std::vector<TDraw> Draws;  // after the takeover's r
+    uint8_t Portrait, Beauty, Standard, Intelligence;
+  } const Cases[] = {
+      {{{6, 4}, {11, 7}, {5, 4}, {11, 2}}, 5, 7, 7, 2},  // standard 4 - 2 + 5
+      {{{6, 5}, {11, 10}, {5, 0}, {11, 10}}, 6, 10, 3, 10},
+  };
+  for (const TFiancee& Case : Cases) {
+    SCOPED_TRACE(int(Case.Portrait));
+    GiveChild(0, 19, true);
+    State.PartnerPortraitCount = 6;
+    Host.QueueAnswers({IDYES, IDNO});
+    std::vector<TDraw> Draws = {{100, 60}};
+    Draws.insert(Draws.end(), Case.Draws.begin(), Case.Draws.end());
+    SetNextDraws(Draws);
+    ProcessChildren();
+    EXPECT_EQ(State.PartnerPortrait, Case.Portrait);
+    EXPECT_EQ(State.PartnerBeauty, Case.Beauty);
+    EXPECT_EQ(State.PartnerLivingStandard, Case.Standard);
+    EXPECT_EQ(State.PartnerIntelligence, Case.Intelligence);
+    EXPECT_EQ(State.RelativesHelpLeft, 0);
+  }
 }
 
 // A son kept waiting marries at least: +1 without a bound, so a son above 10 stays above.

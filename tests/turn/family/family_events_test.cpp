@@ -50,7 +50,7 @@ TEST_F(FamilyPhaseTest, AFurCoatKeepsTheWife) {
   State.PartnerStatus = psWife;
   State.PartnerPopularity = 0;
   Host.QueueAnswers({IDNO, IDNO});
-  SetNextDraws({{3, 1}});
+  SetNextDraws({{3, 2}});
   RunFamilyCrises();
   EXPECT_EQ(State.PartnerStatus, psWife);
   EXPECT_EQ(State.PartnerPopularity, 1);
@@ -65,7 +65,7 @@ TEST_F(FamilyPhaseTest, AChildAbandonedInTheCrisesIsNotAskedAboutAgain) {
   State.ChildPopularity[0] = 0;
   State.ChildPopularity[1] = 0;
   Host.QueueAnswers({IDNO, IDYES});
-  SetNextDraws({{3, 1}, {5, 1}, {5, 1}});
+  SetNextDraws({{3, 1}, {5, 4}, {5, 1}});
   RunFamilyCrises();
   EXPECT_EQ(State.ChildCount, 1);
   EXPECT_EQ(State.ChildName[0], "Dítě 1");

@@ -8,18 +8,14 @@
 #include "platform/rtl.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
+#include "support/rigged_draws.h"
 #include "turn/frame/phases.h"
 #include "turn_fixture.h"
 
 namespace {
 
 // A seed whose first Random(Range) is Value.
-uint32_t SeedDrawingFirst(int32_t Range, int32_t Value) {
-  for (uint32_t Seed = 1;; ++Seed) {
-    RandSeed = Seed;
-    if (Random(Range) == Value) return Seed;
-  }
-}
+uint32_t SeedDrawingFirst(int32_t Range, int32_t Value) { return SeedForDraws({{0, Range, Value}}); }
 
 using WearTest = TurnTest;
 

@@ -43,7 +43,7 @@ class RandomEventsFrameTest : public TurnTest {
       if (++Pumps == Target) {
         SetNextDraws({{N, Roll}});
       } else {
-        SetNextDraws({{0x7FFFFFFF, 0x7FFFFFFE}});
+        SetNextDrawToItsTop();
       }
       Set.push_back(RandSeed);
     };
@@ -173,7 +173,7 @@ TEST_F(RandomEventsFrameTest, AGameOverInsideThePhaseEndsTheTurnWithoutTheFooter
     if (++PhasePumps == 13) {
       SetNextDraws({{300, 50}});
     } else {
-      SetNextDraws({{0x7FFFFFFF, 0x7FFFFFFE}});
+      SetNextDrawToItsTop();
     }
   };
   Host.QueueAnswers({IDYES, IDYES});  // opened, and a hand in the powder

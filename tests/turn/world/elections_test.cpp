@@ -126,13 +126,14 @@ TEST_F(ElectionsTest, TheDriftMovesAPartyOneStepTowardTheMiddleOnItsOwnHitOnly) 
   for (const TDriftRow& Row : DriftRows) {
     for (const bool Exists : {true, false}) {
       if (Row.Party == ptVillage && !Exists) continue;  // the village is always there
-      for (const bool Hit : {true, false}) {
+      // The hit, the draw above it and the top of the range.
+      for (const int32_t Draw : {Row.Hit, (Row.Hit + 1) % Row.Range, Row.Range - 1}) {
         for (const uint8_t Start : {2, 8}) {
-          SCOPED_TRACE(testing::Message() << "party " << int(Row.Party) << ", exists " << Exists << ", hit " << Hit
+          SCOPED_TRACE(testing::Message() << "party " << int(Row.Party) << ", exists " << Exists << ", r " << Draw
                                           << ", from " << int(Start));
           VillageAlone(Start);
           if (Exists && Row.Party != ptVillage) State.PartyExists[Row.Party] = 1;
-          const int32_t Draw = Hit ? Row.Hit : (Row.Hit + 1) % Row.Range;
+          const bool Hit = Draw == Row.Hit;
           // The village always drifts on its own hit, so its draw misses unless it is the one tried.
           RandSeed = Row.Party == ptVillage ? SeedForDraws({{0, 5, Draw}})
                                             : SeedForDraws({{0, 5, 0}, {Row.Position, Row.Range, Draw}});
@@ -183,7 +184,7 @@ TEST_F(ElectionsTest, ALeaderDiesOnHisPartysHitAndHisSuccessorPullsThePopularity
   for (int Position = 0; Position < 5; ++Position) {
     const TDeathRow& Row = DeathRows[Position];
     for (const bool Exists : {true, false}) {
-      for (const int32_t Draw : {Row.Hit, Row.Hit - 1, Row.Hit + 1}) {
+      for (const int32_t Draw : {Row.Hit, Row.Hit - 1, Row.Hit + 1, 99}) {
         SCOPED_TRACE(testing::Message() << "party " << int(Row.Party) << ", exists " << Exists << ", r " << Draw);
         VillageAlone(10);
         State.PartyExists[Row.Party] = Exists;

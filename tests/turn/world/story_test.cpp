@@ -131,9 +131,9 @@ struct TStepCase {
   bool Fires;
 };
 
-// A hit inside the window fires, a miss does not; the last year fires whatever the draw; a year
-// before or after the window never fires. Without a window the hit alone decides; without a
-// draw the flag alone.
+// A hit inside the window fires, a miss (each, up to the top of the range) does not; the last year
+// fires whatever the draw; a year before or after the window never fires. Without a window the
+// hit alone decides; without a draw the flag alone.
 std::vector<TStepCase> CasesOf(const TStepRow& Row) {
   if (Row.Range == 0) return {{30, 0, true}};
   std::vector<TStepCase> Cases;
@@ -141,6 +141,7 @@ std::vector<TStepCase> CasesOf(const TStepRow& Row) {
   Cases.push_back({InWindow, Row.Hit, true});
   for (int32_t Miss = 0; Miss < Row.Range && Miss < 10; ++Miss)
     if (Miss != Row.Hit) Cases.push_back({InWindow, Miss, false});
+  if (Row.Range > 10) Cases.push_back({InWindow, Row.Range - 1, false});  // the top of a wide draw
   if (Row.FirstYear != 0) {
     const int32_t Miss = (Row.Hit + 1) % Row.Range;
     Cases.push_back({Row.LastYear, Miss, true});
@@ -150,11 +151,19 @@ std::vector<TStepCase> CasesOf(const TStepRow& Row) {
   return Cases;
 }
 
-// The next step with a draw may continue the same story in the same quarter: its draw misses.
-TWantedDraw NextStepMisses(const TStepRow& Row) {
-  for (const TStepRow* Next = &Row + 1; Next < std::end(StepRows); ++Next)
-    if (Next->Range != 0) return {Next->Position, Next->Range, (Next->Hit + 1) % Next->Range};
-  return {0, 1, 0};  // the last step: a draw of Random(1), which always comes out
+// The draws a case fixes: the step's own; a miss of the next step with a draw, which may continue
+// the same story in the same quarter; and no invitation, so that the step's box stands alone.
+std::vector<TWantedDraw> DrawsOf(const TStepRow& Row, const TStepCase& Case) {
+  std::vector<TWantedDraw> Draws;
+  if (Row.Range != 0) Draws.push_back({Row.Position, Row.Range, Case.Draw});
+  for (const TStepRow* Next = &Row + 1; Next < std::end(StepRows); ++Next) {
+    if (Next->Range == 0) continue;
+    Draws.push_back({Next->Position, Next->Range, (Next->Hit + 1) % Next->Range});
+    break;
+  }
+  if (Case.Year > 19) Draws.push_back({20, 8, 0});
+  if (Case.Year > 29) Draws.push_back({21, 10, 0});
+  return Draws;
 }
 
 TEST_F(StoryTest, EachStepFiresByItsFlagWindowAndDrawAndPublishesItsItem) {
@@ -165,10 +174,7 @@ TEST_F(StoryTest, EachStepFiresByItsFlagWindowAndDrawAndPublishesItsItem) {
       for (auto& Topic : State.NewsLists) Topic = {0};
       Row.OldValue();
       State.Year = Case.Year;
-      const int Position = Row.Range == 0 ? 0 : Row.Position;
-      const int32_t Range = Row.Range == 0 ? 1 : Row.Range;
-      // No invitation either, so that the step's box stands alone.
-      RandSeed = SeedForDraws({{Position, Range, Case.Draw}, NextStepMisses(Row), {20, 8, 0}, {21, 10, 0}});
+      RandSeed = SeedForDraws(DrawsOf(Row, Case));
       const uint32_t Seed = RandSeed;
       if (Case.Fires) Row.Fired();
       const std::vector<int> Expected = WorldDigest();
@@ -269,7 +275,10 @@ TEST_F(StoryTest, NeighboursInviteToAPartyFromYearTwentyAndToAnExhibitionFromYea
                                     << Case.ExhibitionDraw);
     State.Year = Case.Year;
     State.DatingPlaceOpen[dpParty] = State.DatingPlaceOpen[dpExhibition] = 0;
-    RandSeed = SeedForDraws({{20, 8, Case.PartyDraw}, {21, 10, Case.ExhibitionDraw}});
+    std::vector<TWantedDraw> Draws;
+    if (Case.Year > 19) Draws.push_back({20, 8, Case.PartyDraw});
+    if (Case.Year > 29) Draws.push_back({21, 10, Case.ExhibitionDraw});
+    RandSeed = SeedForDraws(Draws);
     Host.Boxes.clear();
 
     AdvanceStory();

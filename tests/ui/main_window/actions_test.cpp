@@ -7,10 +7,12 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "main_window_fixture.h"
 #include "state/game_state.h"
 #include "ui/main_window/time_played.h"
+#include "support/printed_name.h"
 
 namespace {
 
@@ -70,6 +72,8 @@ struct TLeavingWay {
   const char* Name;
   std::function<void(TForm1&)> Leave;
 };
+
+void PrintTo(const TLeavingWay& Case, std::ostream* Out) { *Out << Case.Name; }
 
 const TLeavingWay LeavingWays[] = {
     {"DoMenu", [](TForm1& Form) { Form.KeyDown(VK_F6); }},
@@ -186,6 +190,10 @@ struct TPlotCase {
   uint8_t To;
 };
 
+void PrintTo(const TPlotCase& Case, std::ostream* Out) {
+  *Out << "plot " << int(Case.From) << " of " << int(Case.PlotCount) << " to " << int(Case.To);
+}
+
 class NextPlotTest : public ActionsTest, public testing::WithParamInterface<TPlotCase> {
  protected:
   void SetUp() override {
@@ -214,7 +222,7 @@ TEST_P(NextPlotTest, CyclesThroughThePlotsAndKeepsTheLeftPlotsTerrain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Plots, NextPlotTest,
-                         testing::Values(TPlotCase{3, 3, 1}, TPlotCase{3, 1, 2}, TPlotCase{2, 2, 1}));
+                         testing::Values(TPlotCase{3, 3, 1}, TPlotCase{3, 1, 2}, TPlotCase{2, 2, 1}), TPrintedName());
 
 TEST_F(ActionsTest, NextPlotRefreshesTheWholeScreenOnlyOnTheOtherTab) {
   WriteFile("Save/Workdir/Mapa1.sav", std::string(192, '\0'));

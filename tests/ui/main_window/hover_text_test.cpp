@@ -4,12 +4,14 @@
 
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "main_window_fixture.h"
 #include "state/game_state.h"
 #include "state/internal_error.h"
 #include "ui/main_window/building_text.h"
 #include "state/buildings/staff_category.h"
+#include "support/printed_name.h"
 
 namespace {
 
@@ -18,6 +20,8 @@ struct THintCase {
   uint8_t InspectionDone;
   const char* Text;
 };
+
+void PrintTo(const THintCase& Case, std::ostream* Out) { *Out << Case.Text; }
 
 // Kind, stability, electricity, water, staff, tile, plot, reserved, free places.
 const THintCase HintCases[] = {
@@ -42,7 +46,7 @@ TEST_P(BuildingHintTest, NamesTheBuildingAndWhatItStillNeeds) {
   EXPECT_EQ(FormatBuildingHint(GetParam().Building), GetParam().Text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buildings, BuildingHintTest, testing::ValuesIn(HintCases));
+INSTANTIATE_TEST_SUITE_P(Buildings, BuildingHintTest, testing::ValuesIn(HintCases), TPrintedName());
 
 TEST(BuildingTextTest, AKindThatEmploysNobodyButLacksStaffIsAnInternalError) {
   for (const uint8_t Kind : {9, 21}) {

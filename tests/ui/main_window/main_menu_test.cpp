@@ -8,6 +8,7 @@
 
 #include "main_window_fixture.h"
 #include "state/game_state.h"
+#include "support/printed_name.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ TEST_P(IncompletePositionTest, IsRefusedAndNothingIsDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachMissingFile, IncompletePositionTest,
-                         testing::Values("buildings.sav", "money.sav", "other2.sav"));
+                         testing::Values("buildings.sav", "money.sav", "other2.sav"), TPrintedName());
 
 TEST_F(MainMenuTest, ABrokenPreviewFileIsAnErrorThatLeavesNoBuildingsBehind) {
   WriteSavedPosition("Rozbita", {"money.sav", "other2.sav"});

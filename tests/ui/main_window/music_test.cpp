@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "main_window_fixture.h"
 #include "platform/rtl.h"
 #include "state/config.h"
 #include "state/game_state.h"
 #include "ui/main_window/music.h"
+#include "support/printed_name.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ struct TMusicFolder {
   Lines Folders;     // folders under Hudba/
   std::string Chosen;  // file opened, empty for none
 };
+
+void PrintTo(const TMusicFolder& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class MusicChoiceTest : public MainWindowTest, public testing::WithParamInterface<TMusicFolder> {};
 
@@ -76,6 +80,8 @@ struct TBrokenMusic {
   bool FailPlay;
 };
 
+void PrintTo(const TBrokenMusic& Case, std::ostream* Out) { *Out << (Case.FailOpen ? "open fails" : "play fails"); }
+
 class BrokenMusicTest : public MusicTest, public testing::WithParamInterface<TBrokenMusic> {};
 
 TEST_P(BrokenMusicTest, IsReportedOnceAndLeavesThePlayerWithoutAFile) {
@@ -98,7 +104,7 @@ TEST_P(BrokenMusicTest, IsReportedOnceAndLeavesThePlayerWithoutAFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OpenOrPlay, BrokenMusicTest,
-                         testing::Values(TBrokenMusic{true, false}, TBrokenMusic{false, true}));
+                         testing::Values(TBrokenMusic{true, false}, TBrokenMusic{false, true}), TPrintedName());
 
 struct TChainCase {
   const char* Name;
@@ -107,6 +113,8 @@ struct TChainCase {
   int64_t Position;
   bool Chains;
 };
+
+void PrintTo(const TChainCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class MusicChainTest : public MusicTest, public testing::WithParamInterface<TChainCase> {};
 

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "main_window_fixture.h"
 #include "platform/cp1250.h"
 #include "state/game_state.h"
 #include "support/log_reader.h"
 #include "ui/screen.h"
+#include "support/printed_name.h"
 
 namespace {
 
@@ -136,12 +138,14 @@ TEST_P(IntroTextLengthTest, ScrollsWhatThereIsAndEndsInTheMenu) {
   EXPECT_TRUE(Form->BitBtn1.Visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(ShortAndMissing, IntroTextLengthTest, testing::Values(3, 0, -1));
+INSTANTIATE_TEST_SUITE_P(ShortAndMissing, IntroTextLengthTest, testing::Values(3, 0, -1), [](const auto& Info) { return Info.param < 0 ? std::string("no_file") : std::to_string(Info.param) + "_lines"; });
 
 struct TMissingPicture {
   const char* File;
   const char* StageLog;
 };
+
+void PrintTo(const TMissingPicture& Case, std::ostream* Out) { *Out << Case.File; }
 
 // A picture that is not there is logged; the stage goes on as if it had been shown.
 class MissingPictureTest : public ScreenSequenceTest, public testing::WithParamInterface<TMissingPicture> {};
@@ -164,7 +168,7 @@ TEST_P(MissingPictureTest, IsLoggedAndTheSequenceStillReachesTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(Logos, MissingPictureTest,
                          testing::Values(TMissingPicture{"Logo1.jpg", "Zobrazeno logo firmy"},
-                                         TMissingPicture{"Logo2.jpg", "Zobrazeno logo hry"}));
+                                         TMissingPicture{"Logo2.jpg", "Zobrazeno logo hry"}), TPrintedName());
 
 TEST_F(ScreenSequenceTest, AMissingGameOverPictureStillLeadsToTheMenu) {
   WriteFile("Animace/Logo2.jpg");
@@ -186,6 +190,8 @@ struct TAnimationCase {
   const char* Log;
 };
 
+void PrintTo(const TAnimationCase& Case, std::ostream* Out) { *Out << "stage " << Case.Stage; }
+
 class AnimationTest : public ScreenSequenceTest, public testing::WithParamInterface<TAnimationCase> {};
 
 TEST_P(AnimationTest, IsPlayedInsteadOfThePicture) {
@@ -203,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
     Stages, AnimationTest,
     testing::Values(TAnimationCase{1, "Animace/Logo1.avi", "Animace\\Logo1.avi", "Spuštěna animace loga firmy"},
                     TAnimationCase{2, "Animace/Logo2.avi", "Animace\\Logo2.avi", "Spuštěna animace loga hry"},
-                    TAnimationCase{6, "Animace/gameover.AVI", "Animace\\GameOver.avi", "Spuštěna animace gameover"}));
+                    TAnimationCase{6, "Animace/gameover.AVI", "Animace\\GameOver.avi", "Spuštěna animace gameover"}), TPrintedName());
 
 // Milliseconds that pass before the click: before the company logo, then in each stage in turn.
 class SkipByClickTest : public ScreenSequenceTest, public testing::WithParamInterface<uint32_t> {};
@@ -225,7 +231,7 @@ TEST_P(SkipByClickTest, GoesToTheMenuAtTheNextTick) {
   EXPECT_FALSE(Form->DXTimer1.Enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStage, SkipByClickTest, testing::Values(0u, 1u, 6001u, 12001u, 12091u));
+INSTANTIATE_TEST_SUITE_P(EveryStage, SkipByClickTest, testing::Values(0u, 1u, 6001u, 12001u, 12091u), [](const auto& Info) { return "after_" + std::to_string(Info.param) + "_ms"; });
 
 TEST_F(ScreenSequenceTest, AClickOnTheGameOverScreenGoesToTheMenuAtOnce) {
   LayOutPictures();
@@ -328,6 +334,6 @@ TEST_P(CreditsTest, StayUntilAClickBringsTheMenuBack) {
   EXPECT_TRUE(Form->BitBtn4.Visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutPicture, CreditsTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutPicture, CreditsTest, testing::Bool(), [](const auto& Info) { return std::string(Info.param ? "with_picture" : "without_picture"); });
 
 }  // namespace

@@ -90,17 +90,20 @@ TEST_F(GirlSearchTest, LeavingCostsThePlacesFixedPriceAndGivesTheMapBack) {
   EXPECT_TRUE(Form->RadioGroup2.Visible());
 }
 
-// At the pub with standard 4 the left girl's odds are Random(4): 2 says no, 1 says yes.
+// At the pub with standard 4 the left girl's odds are Random(4): 2 and 3 say no, 1 says yes.
 TEST_F(GirlSearchTest, ARefusalEndsTheSearchAtTheLeavingPrice) {
-  State.Money = WorthAtLivingStandard(4);
-  GoToThePub();
-  const int64_t Before = State.Money;
-  SetNextDraws({{4, 2}});
-  Form->SpeedButton9.Click();
-  EXPECT_EQ(State.PartnerStatus, psSingle);
-  EXPECT_EQ(State.Money, Before - 100);
-  EXPECT_TRUE(MapTakesClicks());
-  EXPECT_TRUE(Form->A1.Enabled());
+  for (const int32_t Draw : {2, 3}) {
+    SCOPED_TRACE(Draw);
+    State.Money = WorthAtLivingStandard(4);
+    GoToThePub();
+    const int64_t Before = State.Money;
+    SetNextDraws({{4, Draw}});
+    Form->SpeedButton9.Click();
+    EXPECT_EQ(State.PartnerStatus, psSingle);
+    EXPECT_EQ(State.Money, Before - 100);
+    EXPECT_TRUE(MapTakesClicks());
+    EXPECT_TRUE(Form->A1.Enabled());
+  }
 }
 
 TEST_F(GirlSearchTest, NoGirlDownMeansNoAcceptance) {

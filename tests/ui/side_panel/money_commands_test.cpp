@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "state/game_state.h"
 #include "state/kinds.h"
@@ -95,6 +96,8 @@ struct TBankCase {
   int64_t MoneyAfter, DebtAfter;
   const char* Log;
 };
+
+void PrintTo(const TBankCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class BankTest : public MoneyTabTest, public testing::WithParamInterface<TBankCase> {};
 

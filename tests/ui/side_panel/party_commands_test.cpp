@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "platform/host.h"
 #include "state/economy/efs_entry.h"
@@ -80,6 +81,8 @@ struct TEfsCase {
   const char* Box;
   const char* Log;  // nullptr: nothing of the EFS logged
 };
+
+void PrintTo(const TEfsCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class EfsTest : public PartyBoxTest, public testing::WithParamInterface<TEfsCase> {};
 

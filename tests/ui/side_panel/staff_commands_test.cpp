@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "platform/host.h"
 #include "state/buildings/capacity.h"
@@ -45,6 +46,8 @@ struct TStaffCommandCase {
   const char* After;
   const char* Log;
 };
+
+void PrintTo(const TStaffCommandCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class StaffCommandCaseTest : public StaffCommandTest, public testing::WithParamInterface<TStaffCommandCase> {};
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "state/game_state.h"
 #include "side_panel/side_panel_fixture.h"
+#include "support/printed_name.h"
 
 namespace {
 
@@ -12,6 +14,11 @@ struct TStaffCase {
   const char* Total;
   const char* WageBill;
 };
+
+void PrintTo(const TStaffCase& Case, std::ostream* Out) {
+  const char* const Kinds[] = {"workers", "power station staff", "waterworks staff", "vets"};
+  *Out << Kinds[Case.Kind];
+}
 
 class StaffViewTest : public SidePanelTest, public testing::WithParamInterface<TStaffCase> {};
 
@@ -40,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StaffViewTest,
                          testing::Values(TStaffCase{0, 1, 2, 2000, 2100, "0,4de", "1de", "2000Kč"},
                                          TStaffCase{1, 2, 3, 4000, 4200, "1,5el", "2el", "8000Kč"},
                                          TStaffCase{2, 0, 0, 4000, 4000, "0vo", "0vo", "0Kč"},
-                                         TStaffCase{3, 3, 2, 3000, 3500, "2ve", "3ve", "9000Kč"}));
+                                         TStaffCase{3, 3, 2, 3000, 3500, "2ve", "3ve", "9000Kč"}), TPrintedName());
 
 TEST_F(SidePanelTest, OpeningTheStaffTabKeepsTheWorkersWage) {
   State.EmployeeWage[0] = 2000;

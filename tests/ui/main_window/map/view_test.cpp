@@ -4,10 +4,12 @@
 
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "main_window_fixture.h"
 #include "state/game_state.h"
 #include "ui/screen.h"
+#include "support/printed_name.h"
 
 namespace {
 
@@ -91,7 +93,7 @@ TEST_P(TempleTest, TemplesShowTheirReligion) {
   EXPECT_EQ(BuildingSprites(), (Lines{At("MBudovy", 10 + GetParam(), 0, 0), At("VBudovy", 10 + GetParam(), 0, 0)}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Religions, TempleTest, testing::Range(1, 8));
+INSTANTIATE_TEST_SUITE_P(Religions, TempleTest, testing::Range(1, 8), [](const auto& Info) { return "religion_" + std::to_string(Info.param); });
 
 // A saved position's preview reads no religion: its temples stay out of the picture instead of
 // showing as warehouses.
@@ -112,6 +114,10 @@ struct TStandardCase {
   int Pattern;
 };
 
+void PrintTo(const TStandardCase& Case, std::ostream* Out) {
+  *Out << "money " << Case.Money << " pattern " << Case.Pattern;
+}
+
 class HouseTest : public MapViewTest, public testing::WithParamInterface<TStandardCase> {};
 
 TEST_P(HouseTest, TheHouseGrowsWithTheLivingStandard) {
@@ -122,7 +128,7 @@ TEST_P(HouseTest, TheHouseGrowsWithTheLivingStandard) {
 
 INSTANTIATE_TEST_SUITE_P(Standards, HouseTest,
                          testing::Values(TStandardCase{0, 0}, TStandardCase{300000, 3}, TStandardCase{60000000, 8},
-                                         TStandardCase{int64_t{1} << 40, 10}));
+                                         TStandardCase{int64_t{1} << 40, 10}), TPrintedName());
 
 struct TWhenBuildings {
   bool GameScreen;
@@ -130,6 +136,10 @@ struct TWhenBuildings {
   uint8_t PreviewIsSavedGame;
   bool Drawn;
 };
+
+void PrintTo(const TWhenBuildings& Case, std::ostream* Out) {
+  *Out << (Case.GameScreen ? "game screen" : Case.MenuList ? "menu list" : "menu") << (Case.PreviewIsSavedGame ? " saved game" : " new map");
+}
 
 class WhenBuildingsTest : public MapViewTest, public testing::WithParamInterface<TWhenBuildings> {};
 
@@ -145,7 +155,7 @@ TEST_P(WhenBuildingsTest, BuildingsShowInTheGameAndInTheSavedPositionPreviewOnly
 INSTANTIATE_TEST_SUITE_P(Screens, WhenBuildingsTest,
                          testing::Values(TWhenBuildings{true, false, 0, true}, TWhenBuildings{false, true, 1, true},
                                          TWhenBuildings{false, true, 0, false},
-                                         TWhenBuildings{false, false, 1, false}));
+                                         TWhenBuildings{false, false, 1, false}), TPrintedName());
 
 TEST_F(MapViewTest, AnEmptyListDrawsTheTerrainOnly) {
   State.Buildings.Release();
@@ -156,6 +166,8 @@ struct TRefreshCase {
   uint8_t PlotCount;
   bool A2Enabled;
 };
+
+void PrintTo(const TRefreshCase& Case, std::ostream* Out) { *Out << int(Case.PlotCount) << " plots"; }
 
 class RefreshTest : public MapViewTest, public testing::WithParamInterface<TRefreshCase> {};
 
@@ -187,6 +199,6 @@ TEST_P(RefreshTest, BringsThePanelsTheMapTheNextPlotActionAndTheSidePanelUpToDat
 }
 
 INSTANTIATE_TEST_SUITE_P(Plots, RefreshTest,
-                         testing::Values(TRefreshCase{1, false}, TRefreshCase{2, true}, TRefreshCase{9, true}));
+                         testing::Values(TRefreshCase{1, false}, TRefreshCase{2, true}, TRefreshCase{9, true}), TPrintedName());
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "side_panel/side_panel_fixture.h"
+#include "support/reseeded_draws.h"
+#include "support/rigged_draws.h"
 
 namespace {
 
@@ -122,17 +124,19 @@ TEST_F(AnimalTabTest, MatingWritesTheLitterOfTheFemalesOfMatingAge) {
     Herd.Females[0] = 50;  // too young: not counted
     Herd.Males.back() = 1;
     ShowKind(Row.Kind);
-    // The click reseeds the generator from the clock; the litter's draw follows the reseed.
+    // The click reseeds the generator from the clock; the litter's draw follows the reseed and
+    // comes out at the top of its range.
+    if (Row.DrawRange > 0) SetClockForReseededDraws(Clock, {{Row.DrawRange, Row.DrawRange - 1}});
+    const int32_t Draw = Row.DrawRange > 0 ? Row.DrawRange - 1 : 0;
     Randomize();
-    const int32_t Draw = Row.DrawRange > 0 ? Random(Row.DrawRange) : 0;
-    const uint32_t SeedAfterDraws = RandSeed;
+    const uint32_t SeedAfter = Row.DrawRange > 0 ? SeedAfterDraws(RandSeed, 1) : RandSeed;
 
     NewLogTexts();
     Form->SpeedButton10Click(&Form->SpeedButton10);
     EXPECT_EQ(LoggedLine("Zpáření"), "Zpáření zvířat typu " + std::to_string(Row.Kind));
     const int64_t Litter = Row.Litter(Draw);
     EXPECT_EQ(MatingCounterOf(Herd, Kind), Litter);
-    EXPECT_EQ(RandSeed, SeedAfterDraws) << "the litter draws once at most, after the reseed";
+    EXPECT_EQ(RandSeed, SeedAfter) << "the litter draws once at most, after the reseed";
     const std::string Verb = Kind.YoungBornLater ? "Narodí se " : "Narodilo se ";
     EXPECT_EQ(LastBox(), "Páření: Páření proběhlo v pořádku. " + Verb + std::to_string(Litter) + " " + Kind.Noun + ".");
   }
