@@ -12,6 +12,7 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/screen_door.h"
+#include "support/printed_name.h"
 #include "support/windows/game_controls_probe.h"
 #include "ui/screen.h"
 #include "ui/side_panel/tabs/tabs.h"
@@ -153,9 +154,7 @@ TEST_P(PromptRebuildTest, ThePromptOutlivesTheRebuildOrEndsGivingItsLocksBack) {
   EXPECT_EQ(Controls(), "popup panel A1 A3 A4 A5 A6 A7 A8");
 }
 
-INSTANTIATE_TEST_SUITE_P(PromptsAndPaths, PromptRebuildTest, testing::Combine(testing::ValuesIn(Prompts), testing::ValuesIn(Paths)),
-                         [](const testing::TestParamInfo<std::tuple<TPrompt, TRebuildPath>>& Info) {
-                           return std::string(std::get<0>(Info.param).Name) + "_" + std::get<1>(Info.param).Name;
-                         });
+INSTANTIATE_TEST_SUITE_P(PromptsAndPaths, PromptRebuildTest,
+                         testing::Combine(testing::ValuesIn(Prompts), testing::ValuesIn(Paths)), TPrintedName());
 
 }  // namespace
