@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/files.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/files/position.h"
@@ -36,11 +37,15 @@ void MakeTenPlotGame(const TTempProgramDir& Dir) {
   for (int Topic = 0; Topic < NewsTopicCount; ++Topic) State.NewsLists[Topic] = {0, 1, 2, 3, 4};
 }
 
+// Arg 1: every file and folder of the save forced out to the disk, as the game saves; arg 0: the
+// same save left to the system's cache, to weigh what the flushing costs.
 void BM_SaveTenPlotPosition(benchmark::State& Bench) {
   TTempProgramDir Dir;
   MakeTenPlotGame(Dir);
+  SetDiskFlushing(Bench.range(0) != 0);
   for (auto _ : Bench)
     if (!SaveGameToSlot("Pozice")) Bench.SkipWithError("save failed");
+  SetDiskFlushing(true);
 }
 
 void BM_LoadTenPlotPosition(benchmark::State& Bench) {
@@ -51,7 +56,7 @@ void BM_LoadTenPlotPosition(benchmark::State& Bench) {
     if (!LoadGameFromSlot("Pozice")) Bench.SkipWithError("load failed");
 }
 
-BENCHMARK(BM_SaveTenPlotPosition)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveTenPlotPosition)->ArgName("flushed")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadTenPlotPosition)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -15,10 +15,13 @@
 #include "platform/file_stamp.h"
 #include "platform/file_error.h"
 #include "platform/name_match.h"
+#include "platform/posix_io.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+bool DiskFlushing = true;
 
 std::optional<struct stat> StatOf(const fs::path& Path) {
   struct stat Info {};
@@ -73,32 +76,53 @@ std::optional<TFileStamp> RegularFileStamp(const std::string& GamePath) {
 bool DirectoryExists(const std::string& GamePath) { return EntryKind(GamePath) == TEntryKind::Directory; }
 
 void CreateDir(const std::string& GamePath) {
-  if (DiskOperationFails(GamePath)) ThrowFileError(GamePath, ENOSPC);
-  if (::mkdir(ResolvePath(GamePath).c_str(), 0777) != 0) ThrowFileError(GamePath, errno);
+  if (const int Error = DiskStepError(dsMakeFolder, GamePath, ENOSPC)) ThrowEntryError(GamePath, Error);
+  if (::mkdir(ResolvePath(GamePath).c_str(), 0777) != 0) ThrowEntryError(GamePath, errno);
 }
 
 void RemoveDir(const std::string& GamePath) {
-  if (DiskOperationFails(GamePath)) ThrowFileError(GamePath, EIO);
-  if (::rmdir(ResolvePath(GamePath).c_str()) != 0) ThrowFileError(GamePath, errno);
+  if (const int Error = DiskStepError(dsRemove, GamePath, EIO)) ThrowEntryError(GamePath, Error);
+  if (::rmdir(ResolvePath(GamePath).c_str()) != 0) ThrowEntryError(GamePath, errno);
 }
 
 void DeleteFile(const std::string& GamePath) {
-  if (DiskOperationFails(GamePath)) ThrowFileError(GamePath, EIO);
-  if (::unlink(ResolvePath(GamePath).c_str()) != 0) ThrowFileError(GamePath, errno);
+  if (const int Error = DiskStepError(dsRemove, GamePath, EIO)) ThrowEntryError(GamePath, Error);
+  if (::unlink(ResolvePath(GamePath).c_str()) != 0) ThrowEntryError(GamePath, errno);
 }
 
 void RenameFile(const std::string& From, const std::string& To) {
-  if (DiskOperationFails(From)) ThrowFileError(From, ENOSPC);
+  if (const int Error = DiskStepError(dsRename, From, ENOSPC)) ThrowEntryError(From, Error);
   std::error_code Error;
   fs::rename(ResolvePath(From), ResolvePath(To), Error);
-  if (Error) ThrowFileError(From, Error.value());
+  if (Error) ThrowEntryError(From, Error.value());
 }
 
+void RespellEntry(const std::string& GamePath, const std::string& Spelling) {
+  if (const int Error = DiskStepError(dsRename, GamePath, ENOSPC)) ThrowEntryError(GamePath, Error);
+  const fs::path From = ResolvePath(GamePath);
+  if (From.filename() == Spelling) return;
+  std::error_code Error;
+  fs::rename(From, From.parent_path() / Spelling, Error);
+  if (Error) ThrowEntryError(GamePath, Error.value());
+}
+
+void FlushToDisk(const std::string& GamePath) {
+  if (const int Error = DiskStepError(dsFlush, GamePath, EIO)) ThrowFileError(GamePath, Error);
+  if (!DiskFlushing) return;
+  const int File = OpenFile(ResolvePath(GamePath).string(), O_RDONLY);
+  if (File < 0) ThrowFileError(GamePath, errno);
+  const int Error = ::fsync(File) == 0 ? 0 : errno;
+  ::close(File);
+  if (Error != 0) ThrowFileError(GamePath, Error);
+}
+
+void SetDiskFlushing(bool Flushing) { DiskFlushing = Flushing; }
+
 void ExchangePaths(const std::string& A, const std::string& B) {
-  if (DiskOperationFails(A)) ThrowFileError(A, ENOSPC);
+  if (const int Error = DiskStepError(dsRename, A, ENOSPC)) ThrowEntryError(A, Error);
   const fs::path PathA = ResolvePath(A), PathB = ResolvePath(B);
   if (::renameat2(AT_FDCWD, PathA.c_str(), AT_FDCWD, PathB.c_str(), RENAME_EXCHANGE) == 0) return;
-  if (errno != EINVAL && errno != ENOSYS) ThrowFileError(A, errno);
+  if (errno != EINVAL && errno != ENOSYS) ThrowEntryError(A, errno);
   // No atomic exchange here: B steps aside under a third name while A takes its place.
   const std::string Aside = B + ".vymena";
   RenameFile(B, Aside);
@@ -139,7 +163,7 @@ std::vector<TSearchRec> ListFolder(const std::string& Pattern, int Attr) {
   const bool WantDirectories = (Attr & faDirectory) != 0;
 
   std::vector<std::string> Names;
-  if (DiskOperationFails(Pattern)) ThrowFileError(FolderPath, EIO);
+  if (const int Failure = DiskStepError(dsList, Pattern, EIO)) ThrowFileError(FolderPath, Failure);
   std::error_code Error;
   for (fs::directory_iterator It(Folder, Error), End; !Error && It != End; It.increment(Error))
     Names.push_back(It->path().filename().string());

@@ -10,9 +10,16 @@
 #include <utility>
 #include <vector>
 
+// ErrorNumber is the system's error number (errno) of the failed call, or 0 when the call went
+// well and what it read is refused (a file cut short or damaged).
 class EInOutError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit EInOutError(const std::string& Message, int ErrorNumber = 0)
+      : std::runtime_error(Message), ErrorNumber_(ErrorNumber) {}
+  int ErrorNumber() const { return ErrorNumber_; }
+
+ private:
+  int ErrorNumber_;
 };
 
 // Attribute bits of found entries and of search requests.
@@ -49,6 +56,14 @@ void RemoveDir(const std::string& GamePath);        // one empty level
 void DeleteFile(const std::string& GamePath);
 // Moves a file or a folder to a new name (replacing a file of that name).
 void RenameFile(const std::string& From, const std::string& To);
+// Gives the entry at GamePath the name Spelling in its folder, taken as spelt (the same name in
+// other letter case, say).
+void RespellEntry(const std::string& GamePath, const std::string& Spelling);
+// Forces a file, or a folder's list of entries, out to the disk (fsync), so that what was written
+// outlasts a power cut. SetDiskFlushing(false) makes it do nothing, for the benchmark that weighs
+// its cost.
+void FlushToDisk(const std::string& GamePath);
+void SetDiskFlushing(bool Flushing);
 // Swaps two existing entries (files or folders) in one step where the file system can. Elsewhere B
 // steps aside, A takes its place (B comes back when that fails), and B's old entry moves to A's
 // name last; a failure of that last move leaves it under B + ".vymena".
@@ -77,6 +92,9 @@ std::vector<TSearchRec> ListFolder(const std::string& Pattern, int Attr);
 // Whole binary files.
 std::vector<uint8_t> ReadFileBytes(const std::string& GamePath);
 void WriteFileBytes(const std::string& GamePath, const std::vector<uint8_t>& Bytes);
+// The same written to a name beside it first, which takes GamePath's place only when written
+// whole: a failing write leaves the file as it was.
+void ReplaceFileBytes(const std::string& GamePath, const std::vector<uint8_t>& Bytes);
 
 // A typed file of fixed-size little-endian records, read or written in sequence.
 class TTypedFile {

@@ -11,7 +11,11 @@ namespace {
 TDrawWatcher DrawWatcher = nullptr;
 }
 
-void SetDrawWatcher(TDrawWatcher Watcher) { DrawWatcher = Watcher; }
+TDrawWatcher SetDrawWatcher(TDrawWatcher Watcher) {
+  const TDrawWatcher Replaced = DrawWatcher;
+  DrawWatcher = Watcher;
+  return Replaced;
+}
 
 int32_t Random(int32_t N) {
   RandSeed = RandSeed * 134775813u + 1u;

@@ -11,9 +11,10 @@ extern uint32_t RandSeed;
 int32_t Random(int32_t N);
 
 // Called after every draw with its range and result; tests use it to see which draws a rule
-// makes. nullptr (the default) watches nothing.
+// makes. nullptr (the default) watches nothing. Returns the watcher it replaces, so that one
+// watcher can hand each draw on to the one it stands in for.
 using TDrawWatcher = void (*)(int32_t Range, int32_t Result);
-void SetDrawWatcher(TDrawWatcher Watcher);
+TDrawWatcher SetDrawWatcher(TDrawWatcher Watcher);
 
 // Seeds the generator from the time of day of the current clock (milliseconds since midnight).
 void Randomize();

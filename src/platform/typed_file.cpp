@@ -21,8 +21,13 @@ void RequireIntegerRecord(size_t RecordSize) {
 TTypedFile::TTypedFile(const std::string& GamePath, size_t RecordSize, TMode Mode)
     : Path_(GamePath), RecordSize_(RecordSize), Mode_(Mode) {
   if (RecordSize == 0) throw std::invalid_argument("Záznam souboru musí mít aspoň jeden bajt");
-  if (DiskOperationFails(GamePath)) ThrowFileError(Path_, Mode == TMode::Read ? EIO : ENOSPC);
+  if (Mode == TMode::Read) {
+    if (const int Error = DiskStepError(dsOpen, GamePath, EIO)) ThrowFileError(Path_, Error);
+  } else if (const int Error = DiskStepError(dsCreate, GamePath, ENOSPC)) {
+    ThrowEntryError(Path_, Error);
+  }
   File_ = std::fopen(ResolvePath(GamePath).c_str(), Mode == TMode::Read ? "rb" : "wb");
+  if (!File_ && Mode == TMode::Write) ThrowCreateError(Path_, errno);
   if (!File_) ThrowFileError(Path_, errno);
   // A folder opens for reading on Linux (only the read would fail); for writing it does not open.
   struct stat Info {};
@@ -47,7 +52,7 @@ bool TTypedFile::Eof() {
 
 void TTypedFile::ReadRecord(void* Record) {
   std::FILE* File = OpenFile(TMode::Read);
-  if (DiskOperationFails(Path_)) ThrowFileError(Path_, EIO);
+  if (const int Error = DiskStepError(dsRead, Path_, EIO)) ThrowFileError(Path_, Error);
   errno = 0;
   if (std::fread(Record, 1, RecordSize_, File) == RecordSize_) return;
   if (std::ferror(File)) ThrowFileError(Path_, errno != 0 ? errno : EIO);
@@ -56,7 +61,7 @@ void TTypedFile::ReadRecord(void* Record) {
 
 void TTypedFile::WriteRecord(const void* Record) {
   std::FILE* File = OpenFile(TMode::Write);
-  if (DiskOperationFails(Path_)) ThrowFileError(Path_, ENOSPC);
+  if (const int Error = DiskStepError(dsWrite, Path_, ENOSPC)) ThrowFileError(Path_, Error);
   if (std::fwrite(Record, 1, RecordSize_, File) != RecordSize_) ThrowFileError(Path_, errno);
 }
 
@@ -87,8 +92,8 @@ void TTypedFile::WriteInt(int64_t Value) {
 void TTypedFile::Close() {
   if (!File_) return;
   int Error = 0;
-  if (Mode_ == TMode::Write && DiskOperationFails(Path_)) Error = ENOSPC;
-  else if (Mode_ == TMode::Write && std::fflush(File_) != 0) Error = errno;
+  if (Mode_ == TMode::Write) Error = DiskStepError(dsClose, Path_, ENOSPC);
+  if (Error == 0 && Mode_ == TMode::Write && std::fflush(File_) != 0) Error = errno;
   if (std::fclose(File_) != 0 && Error == 0) Error = errno;
   File_ = nullptr;
   if (Error != 0) ThrowFileError(Path_, Error);

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/disk_faults.h"
 #include "platform/file_error.h"
@@ -12,7 +14,7 @@
 #include "platform/posix_io.h"
 
 std::string ReadWholeFile(const std::string& GamePath) {
-  if (DiskOperationFails(GamePath)) ThrowFileError(GamePath, EIO);
+  if (const int Error = DiskStepError(dsOpen, GamePath, EIO)) ThrowFileError(GamePath, Error);
   const int File = OpenFile(ResolvePath(GamePath).string(), O_RDONLY);
   if (File < 0) ThrowFileError(GamePath, errno);
   // A folder opens for reading on Linux; only the read would fail.
@@ -20,7 +22,7 @@ std::string ReadWholeFile(const std::string& GamePath) {
   int Error = 0;
   if (::fstat(File, &Info) != 0) Error = errno;
   else if (S_ISDIR(Info.st_mode)) Error = EISDIR;
-  else if (DiskOperationFails(GamePath)) Error = EIO;
+  else Error = DiskStepError(dsRead, GamePath, EIO);
   std::string Content;
   if (Error == 0) Error = ReadAll(File, Content, static_cast<size_t>(Info.st_size));
   ::close(File);
@@ -29,15 +31,14 @@ std::string ReadWholeFile(const std::string& GamePath) {
 }
 
 void WriteWholeFile(const std::string& GamePath, const std::string& Content, TWriteMode Mode) {
-  if (DiskOperationFails(GamePath)) ThrowFileError(GamePath, ENOSPC);
+  if (const int Error = DiskStepError(dsCreate, GamePath, ENOSPC)) ThrowEntryError(GamePath, Error);
   const int Flags = O_WRONLY | O_CREAT | (Mode == TWriteMode::Append ? O_APPEND : O_TRUNC);
   const int File = OpenFile(ResolvePath(GamePath).string(), Flags);
-  if (File < 0) ThrowFileError(GamePath, errno);
-  int Error = 0;
-  if (DiskOperationFails(GamePath)) Error = ENOSPC;
-  else Error = WriteAll(File, Content);
+  if (File < 0) ThrowCreateError(GamePath, errno);
+  int Error = DiskStepError(dsWrite, GamePath, ENOSPC);
+  if (Error == 0) Error = WriteAll(File, Content);
   // Closing is a step of its own, where a full disk may show only then.
-  if (Error == 0 && DiskOperationFails(GamePath)) Error = ENOSPC;
+  if (Error == 0) Error = DiskStepError(dsClose, GamePath, ENOSPC);
   if (::close(File) != 0 && Error == 0 && errno != EINTR) Error = errno;
   if (Error != 0) ThrowFileError(GamePath, Error);
 }
@@ -49,4 +50,16 @@ std::vector<uint8_t> ReadFileBytes(const std::string& GamePath) {
 
 void WriteFileBytes(const std::string& GamePath, const std::vector<uint8_t>& Bytes) {
   WriteWholeFile(GamePath, std::string(Bytes.begin(), Bytes.end()), TWriteMode::Replace);
+}
+
+void ReplaceFileBytes(const std::string& GamePath, const std::vector<uint8_t>& Bytes) {
+  const std::string Temporary = GamePath + ".new";
+  try {
+    WriteFileBytes(Temporary, Bytes);
+    RenameFile(Temporary, GamePath);
+  } catch (const EInOutError&) {
+    std::error_code Ignored;
+    std::filesystem::remove(ResolvePath(Temporary), Ignored);
+    throw;
+  }
 }

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/controls/buttons.h"
 #include "platform/controls/form.h"
@@ -15,6 +16,7 @@
 #include "platform/host.h"
 #include "platform/media/media_player.h"
 #include "qt/event_relay.h"
+#include "qt/frame_hints.h"
 #include "qt/mirror/factory.h"
 #include "qt/popup_menu.h"
 
@@ -103,6 +105,7 @@ TQtFormMirror::TQtFormMirror(TForm& Form, TMediaBackend* Media) : TQtMirror(Form
   });
   AttachChildren(Form, Window());
   AttachComponents(Media);
+  OrderTabStops();
 }
 
 TQtFormMirror::~TQtFormMirror() {
@@ -151,6 +154,7 @@ TQtMirror& TQtFormMirror::AttachChild(TControl& Child, QWidget* Container) {
     return Found ? Found->ChildContainer() : nullptr;
   };
   TQtMirror& Made = *Mirror;
+  Made.TabStopsChanged = [this] { OrderTabStopsSoon(); };
   ByControl_[&Child] = &Made;
   Children_.push_back(std::move(Mirror));
   AttachChildren(Child, Made.ChildContainer());
@@ -182,7 +186,32 @@ TQtMirror* TQtFormMirror::AttachPending(const TControl& Control) {
       Made.Widget()->stackUnder(Next->second->Widget());
       break;
     }
+  OrderTabStopsSoon();
   return &Made;
+}
+
+void TQtFormMirror::CollectTabStops(const TControl& Parent, std::vector<QWidget*>& Stops) const {
+  for (const TControl* Child : Parent.Controls()) {
+    const auto Found = ByControl_.find(Child);
+    if (Found == ByControl_.end()) continue;  // not shown yet: no stop, nor any inside it
+    const std::vector<QWidget*> Own = Found->second->TabStops();
+    Stops.insert(Stops.end(), Own.begin(), Own.end());
+    CollectTabStops(*Child, Stops);
+  }
+}
+
+void TQtFormMirror::OrderTabStops() {
+  TabOrderPosted_ = false;
+  if (!Model()) return;
+  std::vector<QWidget*> Stops;
+  CollectTabStops(Form(), Stops);
+  for (size_t At = 1; At < Stops.size(); ++At) QWidget::setTabOrder(Stops[At - 1], Stops[At]);
+}
+
+void TQtFormMirror::OrderTabStopsSoon() {
+  if (TabOrderPosted_) return;
+  TabOrderPosted_ = true;
+  QMetaObject::invokeMethod(Window(), [this] { OrderTabStops(); }, Qt::QueuedConnection);
 }
 
 void TQtFormMirror::AttachComponents(TMediaBackend* Media) {
@@ -199,8 +228,11 @@ bool TQtFormMirror::HandleKey(QObject* Target, QKeyEvent* Key) {
   auto* Widget = qobject_cast<QWidget*>(Target);
   if (!Model() || !Widget || Widget->window() != Window()) return false;
   if (const TShortCut Shortcut = FunctionKey(Key->key())) {
-    FromUser([&] { Form().KeyDown(Shortcut); });
-    return true;  // the function keys belong to the window's actions
+    // A key that runs one of the window's actions is used up; any other goes on to the control
+    // (F4 opens a combo box).
+    bool Ran = false;
+    FromUser([&] { Ran = Form().KeyDown(Shortcut); });
+    return Ran;
   }
   switch (Key->key()) {
     case Qt::Key_Return:
@@ -227,20 +259,37 @@ bool TQtFormMirror::PressButton(bool CancelKey) {
   return true;
 }
 
-void TQtFormMirror::ApplyWindowFlags() {
+TFrameAsk TQtFormMirror::FrameAsk() const {
   const TForm& Model = Form();
+  // The forms are of fixed size: no frame of theirs maximises.
+  return {(Model.BorderIcons() & biSystemMenu) != 0,
+          (Model.BorderIcons() & biMinimize) != 0 && Model.BorderStyle() == bsSingle};
+}
+
+void TQtFormMirror::ApplyWindowFlags() {
   Qt::WindowFlags Flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  switch (Model.BorderStyle()) {
+  switch (Form().BorderStyle()) {
     case bsToolWindow: Flags |= Qt::Tool; break;
     case bsDialog: Flags |= Qt::Dialog; break;
     default: Flags |= Qt::Window; break;
   }
-  if (Model.BorderIcons() & biSystemMenu) Flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if ((Model.BorderIcons() & biMinimize) && Model.BorderStyle() == bsSingle) Flags |= Qt::WindowMinimizeButtonHint;
-  if (Model.FormStyle() == fsStayOnTop) Flags |= Qt::WindowStaysOnTopHint;
+  const TFrameAsk Ask = FrameAsk();
+  if (Ask.SystemMenu) Flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (Ask.Minimize) Flags |= Qt::WindowMinimizeButtonHint;
   if (Window()->windowFlags() == Flags) return;
   Window()->setWindowFlags(Flags);  // hides the window
   ApplyVisible();
+}
+
+void TQtFormMirror::PrepareNativeWindow() {
+  Window()->winId();  // the native window, made with the flags now in force
+  // Every other window stays above the main one (and a form that stays on top stays above it
+  // only, not above other programs).
+  if (QWidget* Owner = Owner_ ? Owner_() : nullptr; Owner && Owner != Window()) {
+    Owner->winId();
+    Window()->windowHandle()->setTransientParent(Owner->windowHandle());
+  }
+  AskForFrame(*Window(), FrameAsk());
 }
 
 void TQtFormMirror::ApplyVisible() {
@@ -254,6 +303,7 @@ void TQtFormMirror::ApplyVisible() {
   } else {
     Window()->setWindowModality(Form().Modal() ? Qt::ApplicationModal : Qt::NonModal);
     Window()->move(Form().Left(), Form().Top());
+    PrepareNativeWindow();
     Window()->show();  // a window shown comes up on top
     // A form shown takes over as the active one, whatever the window system makes of a window
     // hidden and shown again in one go.
@@ -286,8 +336,7 @@ void TQtFormMirror::Sync(TControlProperty Property) {
       if (Property == TControlProperty::BorderStyle) ApplyWindowFlags();
       break;
     }
-    case TControlProperty::BorderIcons:
-    case TControlProperty::FormStyle: ApplyWindowFlags(); break;
+    case TControlProperty::BorderIcons: ApplyWindowFlags(); break;
     case TControlProperty::Caption: Window()->setWindowTitle(QString::fromStdString(Model.Caption())); break;
     case TControlProperty::Parent: break;  // a window has none
     case TControlProperty::Visible:

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "qt/frame_hints.h"
 #include "qt/mirror/mirror.h"
 
 class QEventLoop;
@@ -43,6 +44,8 @@ class TQtFormMirror : public TQtMirror {
   void RunModalLoop();
   // Told after the player closed the window and the form agreed.
   std::function<void()> Closed;
+  // The window this one stays above (the main window for every other); none when unset.
+  void SetOwner(std::function<QWidget*()> Owner) { Owner_ = std::move(Owner); }
 
  protected:
   void Sync(TControlProperty Property) override;
@@ -55,9 +58,17 @@ class TQtFormMirror : public TQtMirror {
   // Makes the widgets of a control left for later, in its place among its siblings.
   TQtMirror* AttachPending(const TControl& Control);
   void AttachComponents(TMediaBackend* Media);
+  // Tab goes through the controls in their order on the form, each container's after it: the
+  // widgets made later (or made anew) are put in their place once the event loop comes round.
+  void OrderTabStops();
+  void OrderTabStopsSoon();
+  void CollectTabStops(const TControl& Parent, std::vector<QWidget*>& Stops) const;
   bool HandleKey(QObject* Target, QKeyEvent* Key);
   bool PressButton(bool CancelKey);
+  TFrameAsk FrameAsk() const;
   void ApplyWindowFlags();
+  // The native window with its owner and frame hints, before it is first mapped.
+  void PrepareNativeWindow();
   void ApplyVisible();
   bool ModalEnded() const;
   // Runs the form's activation when it takes over from another form.
@@ -73,4 +84,6 @@ class TQtFormMirror : public TQtMirror {
   std::vector<std::unique_ptr<TControlView>> ComponentViews_;
   std::unique_ptr<TQtEventRelay> Keys_;
   QEventLoop* ModalLoop_ = nullptr;
+  std::function<QWidget*()> Owner_;
+  bool TabOrderPosted_ = false;
 };

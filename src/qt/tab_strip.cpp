@@ -1,11 +1,12 @@
 #include "qt/tab_strip.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
-TQtTabStrip::TQtTabStrip(QWidget* Parent) : QWidget(Parent) {}
+TQtTabStrip::TQtTabStrip(QWidget* Parent) : QWidget(Parent) { setFocusPolicy(Qt::StrongFocus); }
 
 void TQtTabStrip::SetTabs(const QStringList& Tabs) {
   Tabs_ = Tabs;
@@ -34,7 +35,10 @@ QStyleOptionTab TQtTabStrip::TabOption(int Index) const {
   Option.text = Tabs_[Index];
   Option.shape = QTabBar::RoundedNorth;
   Option.position = QStyleOptionTab::Middle;
-  if (Index == Current_) Option.state |= QStyle::State_Selected;
+  if (Index == Current_)
+    Option.state |= QStyle::State_Selected;
+  else
+    Option.state &= ~QStyle::State_HasFocus;  // the focus shows on the current tab only
   return Option;
 }
 
@@ -87,4 +91,16 @@ void TQtTabStrip::paintEvent(QPaintEvent*) {
 void TQtTabStrip::mousePressEvent(QMouseEvent* Event) {
   const int Index = TabAt(Event->position().toPoint());
   if (Event->button() == Qt::LeftButton && Index >= 0 && Index != Current_ && Selected) Selected(Index);
+}
+
+void TQtTabStrip::keyPressEvent(QKeyEvent* Event) {
+  int Step = 0;
+  if (Event->key() == Qt::Key_Left || Event->key() == Qt::Key_Up) Step = -1;
+  if (Event->key() == Qt::Key_Right || Event->key() == Qt::Key_Down) Step = 1;
+  const int Index = Current_ + Step;
+  if (Step == 0 || Event->modifiers() != Qt::NoModifier) {
+    QWidget::keyPressEvent(Event);
+    return;
+  }
+  if (Index >= 0 && Index < Tabs_.size() && Selected) Selected(Index);
 }

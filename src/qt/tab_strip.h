@@ -1,6 +1,7 @@
 #pragma once
 // The tabs of a tab control: a row of tabs, or several rows when they do not fit and the
-// control asks for that. A press on a tab asks Selected; the strip shows whatever Current says.
+// control asks for that. A press on a tab, or the arrow keys while the strip has the focus, ask
+// Selected; the strip shows whatever Current says.
 #include <QStringList>
 #include <QStyleOptionTab>
 #include <QWidget>
@@ -26,6 +27,7 @@ class TQtTabStrip : public QWidget {
  protected:
   void paintEvent(QPaintEvent* Event) override;
   void mousePressEvent(QMouseEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
 
  private:
   void LayOut();

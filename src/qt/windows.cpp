@@ -27,8 +27,14 @@ TQtFormMirror& TQtWindows::Attach(TForm& Form) {
   TQtFormMirror& Made = *Mirror;
   Windows_[&Form] = std::move(Mirror);
   if (!MainForm_) MainForm_ = &Form;
-  if (MainForm_ == &Form)
+  if (MainForm_ == &Form) {
     Made.Closed = [] { Application->Terminate(); };  // closing the main window ends the program
+  } else {
+    Made.SetOwner([this]() -> QWidget* {
+      TQtFormMirror* Main = MainForm_ ? Find(*MainForm_) : nullptr;
+      return Main ? Main->Window() : nullptr;
+    });
+  }
   Made.SyncAll();
   return Made;
 }

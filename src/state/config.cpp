@@ -38,5 +38,5 @@ void LoadConfig() {
 }
 
 void SaveConfig() {
-  WriteFileBytes(ConfigFileName, {Config.ShowMinorEvents, Config.AutoRaiseWages, Config.PlayMusic, Config.NewsNotice});
+  ReplaceFileBytes(ConfigFileName, {Config.ShowMinorEvents, Config.AutoRaiseWages, Config.PlayMusic, Config.NewsNotice});
 }

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <string>
+#include <vector>
+
 #include "platform/files.h"
 #include "support/temp_program_dir.h"
 
@@ -46,6 +50,43 @@ TEST_F(DiskFaultsTest, ExchangeSwapsTwoFoldersOrLeavesBoth) {
   EXPECT_THROW(ExchangePaths("Save\\A", "Save\\B"), EInOutError);
   EXPECT_EQ(Dir.ReadRaw("Save/A/y.sav"), "other");
   EXPECT_EQ(Dir.ReadRaw("Save/B/x.sav"), "old");
+}
+
+// A full disk fails what needs room and lets the rest through; a folder that cannot be written
+// fails what changes its entries, with the error asked for.
+TEST_F(DiskFaultsTest, StepKindsFailWithTheirErrorUnderThePrefix) {
+  FailDiskSteps(dsNeedingRoom, ENOSPC, "Save\\A\\");
+  EXPECT_EQ(ReadFileBytes("Save\\A\\x.sav").size(), 3u);
+  EXPECT_THROW(WriteFileBytes("Save\\A\\x.sav", {'n'}), EInOutError);
+  EXPECT_EQ(ReadFileBytes("Save\\B\\y.sav").size(), 5u);
+  WriteFileBytes("Save\\B\\y.sav", {'n'});  // not under the prefix
+  EXPECT_TRUE(DiskFaultStruck());
+
+  FailDiskSteps(dsChangingFolders, EACCES, "Save\\");
+  EXPECT_EQ(ReadFileBytes("Save\\A\\x.sav").size(), 0u);  // cut short by the full disk above
+  try {
+    CreateDir("Save\\C");
+    ADD_FAILURE() << "made";
+  } catch (const EInOutError& Error) {
+    EXPECT_STREQ(Error.what(), "Složka Save není zapisovatelná: Save\\C");
+    EXPECT_EQ(Error.ErrorNumber(), EACCES);
+  }
+}
+
+TEST_F(DiskFaultsTest, RecordingNotesEachStepInOrder) {
+  FailDiskOperation(0, "Save\\A");
+  RecordDiskSteps(true);
+  WriteFileBytes("Save\\A\\x.sav", {'n'});
+  FlushToDisk("Save\\A\\x.sav");
+  RenameFile("Save\\A\\x.sav", "Save\\A\\z.sav");
+  ReadFileBytes("Save\\B\\y.sav");  // not under the prefix
+  std::vector<std::string> Steps;
+  for (const TDiskStepRecord& Record : RecordedDiskSteps())
+    Steps.push_back(std::to_string(Record.Step) + " " + Record.GamePath);
+  EXPECT_EQ(Steps, (std::vector<std::string>{
+                       std::to_string(dsCreate) + " Save\\A\\x.sav", std::to_string(dsWrite) + " Save\\A\\x.sav",
+                       std::to_string(dsClose) + " Save\\A\\x.sav", std::to_string(dsFlush) + " Save\\A\\x.sav",
+                       std::to_string(dsRename) + " Save\\A\\x.sav"}));
 }
 
 }  // namespace

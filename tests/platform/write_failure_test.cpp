@@ -70,7 +70,7 @@ TEST_P(WriteFailureTest, ReadOnlyFolderThrows) {
       {
         constexpr uid_t Nobody = 65534;
         if (::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)) std::_Exit(2);
-        const bool Refused = FailureOf(Writer, "zamceno\\a.sav") == "Přístup odepřen: zamceno\\a.sav";
+        const bool Refused = FailureOf(Writer, "zamceno\\a.sav") == "Složka zamceno není zapisovatelná: zamceno\\a.sav";
         std::_Exit(Refused ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");

@@ -10,7 +10,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QSpinBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -20,9 +21,11 @@
 
 #include "platform/files.h"
 
+#include "qt/event_relay.h"
 #include "qt/map_view.h"
 #include "qt/status_bar.h"
 #include "qt/tab_strip.h"
+#include "game_windows.h"
 #include "qt_test_app.h"
 #include "small_form.h"
 
@@ -210,20 +213,22 @@ TEST_F(QtFormTest, ListBoxClickSelectsAndRunsOnClickAgainOnTheSameItem) {
   EXPECT_EQ(Clicks, 2);
 }
 
-TEST_F(QtFormTest, SpinEditValueGoesBothWays) {
+TEST_F(QtFormTest, SpinEditTextGoesBothWays) {
   int Changes = 0;
+  Form.SpinEdit1.SetMinValue(10);
   Form.SpinEdit1.SetMaxValue(999);
   Form.SpinEdit1.OnChange = [&](TObject*) { ++Changes; };
   Window();
-  auto* Spin = WidgetOf<QSpinBox>(Form.SpinEdit1);
+  QWidget* Spin = WidgetOf<QWidget>(Form.SpinEdit1);
 
-  Spin->setValue(42);  // as the player's typing or stepping does
-  EXPECT_EQ(Form.SpinEdit1.Value(), 42);
+  QTest::keyClick(Spin, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(Spin, "4");  // below the least: the field keeps it as typed
+  EXPECT_EQ(Form.SpinEdit1.Text(), "4");
   EXPECT_EQ(Changes, 1);
 
-  Form.SpinEdit1.SetValue(7);
-  EXPECT_EQ(Spin->value(), 7);
-  EXPECT_EQ(Changes, 2);  // the model's own rule: a new value runs OnChange
+  Form.SpinEdit1.SetValue(7);  // the model's own rule: a new value runs OnChange, clamped
+  EXPECT_EQ(TextLineOf(Spin)->text(), QString("10"));
+  EXPECT_EQ(Changes, 2);
 }
 
 TEST_F(QtFormTest, TabSwitchAsksOnChangingFirst) {
@@ -290,6 +295,25 @@ TEST_F(QtFormTest, CloseBoxAsksOnCloseQuery) {
   EXPECT_FALSE(Form.Visible());
   EXPECT_FALSE(Window->isVisible());
   EXPECT_FALSE(Application->Terminated());
+}
+
+TEST_F(QtFormTest, AShownFormsWindowComesUpOnceWithItsFrame) {
+  // A window mapped, unmapped for its flags and mapped again at once is lost by some managers.
+  int Shown = 0, Hidden = 0;
+  TQtEventRelay Watch(qApp, [&](QObject* Target, QEvent* Event) {
+    auto* Widget = qobject_cast<QWidget*>(Target);
+    if (Widget && Widget->isWindow() && Event->type() == QEvent::Show) ++Shown;
+    if (Widget && Widget->isWindow() && Event->type() == QEvent::Hide) ++Hidden;
+    return false;
+  });
+  Form.SetBorderStyle(bsToolWindow);
+  Form.SetBorderIcons(0);
+  Form.Show();
+  QWidget* Window = Windows.Attach(Form).Window();
+  EXPECT_TRUE(Window->isVisible());
+  EXPECT_EQ(Window->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+  EXPECT_EQ(Shown, 1);
+  EXPECT_EQ(Hidden, 0);
 }
 
 TEST_F(QtFormTest, ClosingTheMainWindowEndsTheProgram) {

@@ -1,7 +1,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
+#include <QAbstractSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ TEST_F(QtFormTest, AHiddenControlAskedForOrMovedIntoGetsItsWidgetAtOnceStillHidd
   Form.SpinEdit1.SetVisible(false);
   Form.GroupBox1.SetVisible(false);
   Window();
-  auto* Spin = WidgetOf<QSpinBox>(Form.SpinEdit1);
+  auto* Spin = WidgetOf<QAbstractSpinBox>(Form.SpinEdit1);
   ASSERT_NE(Spin, nullptr);
   EXPECT_FALSE(Spin->isVisibleTo(Window().Window()));
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cstdint>
 
 #include "platform/cp1250.h"
 
@@ -52,6 +54,11 @@ void TSpinEdit::UserSetText(const std::string& Text) {
 
 void TSpinEdit::UserSetValue(int Value) {
   if (AcceptsInput()) SetValue(Value);
+}
+
+void TSpinEdit::UserStep(int Steps) {
+  const int64_t Stepped = static_cast<int64_t>(Value()) + static_cast<int64_t>(Steps) * Increment_;
+  UserSetValue(static_cast<int>(std::clamp<int64_t>(Stepped, INT_MIN, INT_MAX)));
 }
 
 TEdit::TEdit(TComponent* Owner, std::string Name, TControl* Parent) : TControl(Owner, std::move(Name), Parent) {

@@ -29,6 +29,9 @@ class TSpinEdit : public TControl {
   void UserSetText(const std::string& Text);
   // The user stepped or typed a number: as SetValue.
   void UserSetValue(int Value);
+  // The user pressed the arrows Steps times (down when negative): Value plus Steps increments,
+  // kept within the range, also from a text that is empty or out of the range.
+  void UserStep(int Steps);
 
  private:
   int Clamp(int Value) const;

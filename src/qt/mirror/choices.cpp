@@ -60,7 +60,10 @@ void TQtRadioGroupMirror::RebuildItems() {
   }
   LayOutItems();
   ApplyItemIndex();
+  if (TabStopsChanged) TabStopsChanged();
 }
+
+std::vector<QWidget*> TQtRadioGroupMirror::TabStops() const { return {Buttons_.begin(), Buttons_.end()}; }
 
 // Items fill the columns top to bottom, each column holding an equal share of the rows below the caption.
 void TQtRadioGroupMirror::LayOutItems() {
@@ -85,6 +88,9 @@ void TQtRadioGroupMirror::ApplyItemIndex() {
   for (int Index = 0; Index < static_cast<int>(Buttons_.size()); ++Index) {
     const QSignalBlocker Quiet(Buttons_[Index]);
     Buttons_[Index]->setChecked(Index == Selected);
+    // The group is one stop for Tab, at its chosen item (the first when none); arrows move within.
+    const bool Stop = Index == std::max(Selected, 0);
+    Buttons_[Index]->setFocusPolicy(Stop ? Qt::StrongFocus : Qt::ClickFocus);
   }
   Group_->setExclusive(true);
 }

@@ -31,6 +31,7 @@ class TQtCheckBoxMirror : public TQtMirror {
 class TQtRadioGroupMirror : public TQtMirror {
  public:
   TQtRadioGroupMirror(TRadioGroup& Model, QWidget* Parent);
+  std::vector<QWidget*> TabStops() const override;
 
  protected:
   void Sync(TControlProperty Property) override;

@@ -49,6 +49,8 @@ TQtTabControlMirror::TQtTabControlMirror(TTabControl& Model, QWidget* Parent)
   };
 }
 
+std::vector<QWidget*> TQtTabControlMirror::TabStops() const { return {Strip_}; }
+
 void TQtTabControlMirror::ApplyTabs() {
   Strip_->SetTabs(QtStrings(ModelAs<TTabControl>().Tabs()));
   Strip_->SetCurrent(ModelAs<TTabControl>().TabIndex());

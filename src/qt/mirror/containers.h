@@ -24,6 +24,7 @@ class TQtGroupBoxMirror : public TQtMirror {
 class TQtTabControlMirror : public TQtMirror {
  public:
   TQtTabControlMirror(TTabControl& Model, QWidget* Parent);
+  std::vector<QWidget*> TabStops() const override;
 
  protected:
   void Sync(TControlProperty Property) override;

@@ -1,23 +1,13 @@
 #include "qt/mirror/edits.h"
 
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
-#include <QSpinBox>
-
-#include <climits>
 
 #include "platform/controls/edits.h"
 #include "qt/look.h"
+#include "qt/mirror/field_widgets.h"
 
 namespace {
-
-// QSpinBox keeps its text field to itself.
-class TSpinBox : public QSpinBox {
- public:
-  using QSpinBox::QSpinBox;
-  using QSpinBox::lineEdit;
-};
 
 // The model's "no limit" (0) as Qt's largest length.
 int QtMaxLength(int MaxLength) { return MaxLength > 0 ? MaxLength : 32767; }
@@ -25,47 +15,53 @@ int QtMaxLength(int MaxLength) { return MaxLength > 0 ? MaxLength : 32767; }
 }  // namespace
 
 TQtSpinEditMirror::TQtSpinEditMirror(TSpinEdit& Model, QWidget* Parent)
-    : TQtMirror(Model, new TSpinBox(Parent)), Spin_(static_cast<QSpinBox*>(Widget())) {
-  QObject::connect(Spin_, &QSpinBox::valueChanged, [this](int Value) {
-    FromUser([this, Value] { ModelAs<TSpinEdit>().UserSetValue(Value); });
-  });
+    : TQtMirror(Model, new TQtNumberField(Parent)), Field_(static_cast<TQtNumberField*>(Widget())) {
+  // After each input the model may keep another text (cut, or set back by its handler).
+  Field_->Typed = [this](const QString& Text) {
+    FromUser([this, &Text] { ModelAs<TSpinEdit>().UserSetText(Text.toStdString()); });
+    if (this->Model()) ApplyText();
+  };
+  Field_->Stepped = [this](int Steps) {
+    FromUser([this, Steps] { ModelAs<TSpinEdit>().UserStep(Steps); });
+    if (this->Model()) ApplyText();
+  };
+  Field_->StepsAllowed = [this] {
+    QAbstractSpinBox::StepEnabled Allowed = QAbstractSpinBox::StepNone;
+    if (!this->Model()) return Allowed;
+    const TSpinEdit& Spin = ModelAs<TSpinEdit>();
+    const bool Ranged = Spin.MaxValue() > Spin.MinValue();
+    if (!Ranged || Spin.Value() < Spin.MaxValue()) Allowed |= QAbstractSpinBox::StepUpEnabled;
+    if (!Ranged || Spin.Value() > Spin.MinValue()) Allowed |= QAbstractSpinBox::StepDownEnabled;
+    return Allowed;
+  };
 }
 
-void TQtSpinEditMirror::ApplyRange() {
-  const TSpinEdit& Model = ModelAs<TSpinEdit>();
-  const QSignalBlocker Quiet(Spin_);
-  if (Model.MaxValue() > Model.MinValue())
-    Spin_->setRange(Model.MinValue(), Model.MaxValue());
-  else
-    Spin_->setRange(INT_MIN, INT_MAX);  // the model sets no range then
-  ApplyValue();
-}
-
-void TQtSpinEditMirror::ApplyValue() {
-  const QSignalBlocker Quiet(Spin_);
-  const int Value = ModelAs<TSpinEdit>().Value();
-  if (Spin_->value() != Value) Spin_->setValue(Value);
-}
+void TQtSpinEditMirror::ApplyText() { Field_->ShowText(QString::fromStdString(ModelAs<TSpinEdit>().Text())); }
 
 void TQtSpinEditMirror::Sync(TControlProperty Property) {
+  const TSpinEdit& Model = ModelAs<TSpinEdit>();
   switch (Property) {
     case TControlProperty::MinValue:
-    case TControlProperty::MaxValue: ApplyRange(); break;
-    case TControlProperty::Value:
-    case TControlProperty::Text: ApplyValue(); break;
-    case TControlProperty::Increment: Spin_->setSingleStep(ModelAs<TSpinEdit>().Increment()); break;
-    case TControlProperty::MaxLength:
-      static_cast<TSpinBox*>(Spin_)->lineEdit()->setMaxLength(QtMaxLength(ModelAs<TSpinEdit>().MaxLength()));
+    case TControlProperty::MaxValue:
+      Field_->SetMinusAllowed(Model.MaxValue() <= Model.MinValue() || Model.MinValue() < 0);
+      Field_->update();  // the arrows may lead somewhere else now
       break;
+    case TControlProperty::Value:
+    case TControlProperty::Text:
+      ApplyText();
+      Field_->update();
+      break;
+    case TControlProperty::MaxLength: Field_->SetMaxLength(QtMaxLength(Model.MaxLength())); break;
+    case TControlProperty::Focus: Field_->TakeFocus(); break;
     default: TQtMirror::Sync(Property); break;
   }
 }
 
 TQtEditMirror::TQtEditMirror(TEdit& Model, QWidget* Parent)
-    : TQtMirror(Model, new QLineEdit(Parent)), Edit_(static_cast<QLineEdit*>(Widget())) {
+    : TQtMirror(Model, new TQtLineEdit(Parent)), Edit_(static_cast<TQtLineEdit*>(Widget())) {
   QObject::connect(Edit_, &QLineEdit::textEdited, [this](const QString& Text) {
     FromUser([this, &Text] { ModelAs<TEdit>().UserSetText(Text.toStdString()); });
-    Sync(TControlProperty::Text);  // the model may have kept less than was typed
+    if (this->Model()) Sync(TControlProperty::Text);  // the model may have kept less than was typed
   });
 }
 
@@ -80,6 +76,7 @@ void TQtEditMirror::Sync(TControlProperty Property) {
       break;
     }
     case TControlProperty::MaxLength: Edit_->setMaxLength(QtMaxLength(ModelAs<TEdit>().MaxLength())); break;
+    case TControlProperty::Focus: Edit_->TakeFocus(); break;
     default: TQtMirror::Sync(Property); break;
   }
 }

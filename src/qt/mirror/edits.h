@@ -2,13 +2,15 @@
 // Mirrors of the fields the player types into: spin edit, edit, memo.
 #include "qt/mirror/mirror.h"
 
-class QLineEdit;
 class QPlainTextEdit;
-class QSpinBox;
 class TEdit;
 class TMemo;
 class TSpinEdit;
+class TQtLineEdit;
+class TQtNumberField;
 
+// Every edit of the text and every press of the arrows goes to the model as it is, so that the
+// model's text is always the one on the screen.
 class TQtSpinEditMirror : public TQtMirror {
  public:
   TQtSpinEditMirror(TSpinEdit& Model, QWidget* Parent);
@@ -18,9 +20,8 @@ class TQtSpinEditMirror : public TQtMirror {
   TBackground Background() const override { return TBackground::Base; }
 
  private:
-  void ApplyRange();
-  void ApplyValue();
-  QSpinBox* Spin_;
+  void ApplyText();
+  TQtNumberField* Field_;
 };
 
 class TQtEditMirror : public TQtMirror {
@@ -32,7 +33,7 @@ class TQtEditMirror : public TQtMirror {
   TBackground Background() const override { return TBackground::Base; }
 
  private:
-  QLineEdit* Edit_;
+  TQtLineEdit* Edit_;
 };
 
 // The game only fills and clears its memos, so the player reads them and does not type.

@@ -12,9 +12,12 @@
 namespace {
 
 // Every property a full copy goes through (the ones that are events, not state, are left out).
+// A window's frame comes before it is shown: a window manager may lose a window that is mapped,
+// unmapped for new flags and mapped again at once.
 constexpr TControlProperty AllProperties[] = {
     TControlProperty::Left,       TControlProperty::Top,          TControlProperty::Width,
-    TControlProperty::Height,     TControlProperty::Visible,      TControlProperty::Enabled,
+    TControlProperty::Height,     TControlProperty::BorderStyle,  TControlProperty::BorderIcons,
+    TControlProperty::Visible,    TControlProperty::Enabled,
     TControlProperty::Caption,    TControlProperty::Hint,         TControlProperty::ShowHint,
     TControlProperty::Font,       TControlProperty::Color,        TControlProperty::Cursor,
     TControlProperty::Alignment,  TControlProperty::Transparent,  TControlProperty::AutoSize,
@@ -29,8 +32,7 @@ constexpr TControlProperty AllProperties[] = {
     TControlProperty::TabIndex,   TControlProperty::MultiLine,    TControlProperty::Panels,
     TControlProperty::SimplePanel, TControlProperty::SimpleText,  TControlProperty::Min,
     TControlProperty::Max,        TControlProperty::Position,     TControlProperty::Picture,
-    TControlProperty::Center,     TControlProperty::BorderStyle,  TControlProperty::BorderIcons,
-    TControlProperty::FormStyle,
+    TControlProperty::Center,     TControlProperty::FormStyle,
 };
 
 bool HintShown(const TControl& Control) {
@@ -74,6 +76,11 @@ void TQtMirror::SyncAll() {
   // One property that cannot be shown (a picture that does not decode) spoils only itself.
   for (TControlProperty Property : AllProperties)
     if (Model_) RunGuarded([&] { Changed(*Model_, Property); });
+}
+
+std::vector<QWidget*> TQtMirror::TabStops() const {
+  if (Widget_ && (Widget_->focusPolicy() & Qt::TabFocus)) return {Widget_};
+  return {};
 }
 
 void TQtMirror::FromUser(const std::function<void()>& Input) {

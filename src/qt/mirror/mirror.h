@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "platform/controls/control.h"
 
@@ -26,6 +27,11 @@ class TQtMirror : public TControlView {
 
   // Told when the control moves to another parent; returns the widget of the new parent.
   std::function<QWidget*(TControl* NewParent)> FindParentWidget;
+
+  // The widgets that Tab stops at for this control, in their order (its children's come after).
+  virtual std::vector<QWidget*> TabStops() const;
+  // Told when the widgets of TabStops change.
+  std::function<void()> TabStopsChanged;
 
  protected:
   // One property onto the widget. Kinds handle their own and pass the rest on to this one.

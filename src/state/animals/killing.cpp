@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "state/buildings/capacity.h"
+#include "state/buildings/places.h"
 #include "state/game_state.h"
 #include "state/internal_error.h"
 #include "state/kinds.h"
@@ -31,8 +31,6 @@ const TSlaughterRule& SlaughterRuleOf(uint8_t Kind) {
   if (Kind >= AnimalKindCount) RaiseIndexError(Kind, 0, AnimalKindCount - 1);
   return SlaughterRules[Kind];
 }
-
-constexpr int64_t MaxPlacesPerCall = 65535;
 
 void LoseExpectedYoung(const TAnimalHerd& Herd, const TSlaughterRule& Rule, int Age) {
   if (Herd.ExpectedYoung && Rule.LostYoung > 0 && Age >= Rule.LostFromAge && *Herd.ExpectedYoung > Rule.ExpectedAbove)
@@ -85,24 +83,4 @@ void KillWholeHerd(uint8_t Kind) {
     Females = 0;
   }
   if (Herd.ExpectedYoung) *Herd.ExpectedYoung = 0;
-}
-
-int64_t TakePlaces(uint8_t Kind, int64_t Count) {
-  int64_t Unplaced = 0;
-  do {
-    const int64_t Portion = std::clamp<int64_t>(Count, 0, MaxPlacesPerCall);
-    Unplaced += ReduceFreeCapacity(Kind, static_cast<uint16_t>(Portion), -1);
-    Count -= Portion;
-  } while (Count > 0);
-  return Unplaced;
-}
-
-int64_t GivePlacesBack(uint8_t Kind, int64_t Count, int32_t OnlyIndex) {
-  int64_t NoRoom = 0;
-  do {
-    const int64_t Portion = std::clamp<int64_t>(Count, 0, MaxPlacesPerCall);
-    NoRoom += IncreaseFreeCapacity(Kind, static_cast<uint16_t>(Portion), OnlyIndex);
-    Count -= Portion;
-  } while (Count > 0);
-  return NoRoom;
 }

@@ -19,10 +19,3 @@ TAdultSlaughter KillAdultAnimals(uint8_t Kind, int32_t Count, int32_t PlacesTo =
 // Kills every adult of the kind (the young counters stay): food, places, CompanyValue, and for
 // cows, goats and pigs no young expected any more.
 void KillWholeHerd(uint8_t Kind);
-
-// Places taken and given back in the 16-bit portions the capacity routines accept, with one
-// call even for none so that the capacity log reads the same. TakePlaces returns how many of
-// Count found no place. GivePlacesBack gives them to OnlyIndex alone unless it is -1 and returns
-// how many found no room.
-int64_t TakePlaces(uint8_t Kind, int64_t Count);
-int64_t GivePlacesBack(uint8_t Kind, int64_t Count, int32_t OnlyIndex = -1);

@@ -5,8 +5,8 @@
 
 #include "platform/rtl.h"
 #include "state/animals/herd.h"
-#include "state/animals/killing.h"
 #include "state/buildings/capacity.h"
+#include "state/buildings/places.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/log.h"

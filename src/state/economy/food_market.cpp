@@ -25,6 +25,10 @@ int32_t FoodMarketDepth(int Year) {
   return 15000;
 }
 
+bool MayBuyFood(int64_t Quantity) { return Quantity * State.FoodBuyPrice <= State.Money; }
+
+bool MaySellFood(int64_t Quantity) { return Quantity <= State.Food; }
+
 // A purchase pulls the buy price toward 1.55 times the price level.
 void BuyFood(int32_t Quantity) {
   AddMoney(mkOther, -int64_t{Quantity} * State.FoodBuyPrice);

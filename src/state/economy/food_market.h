@@ -8,3 +8,8 @@ int32_t FoodMarketDepth(int Year);
 // moved, the price kept within 0..255.
 void BuyFood(int32_t Quantity);
 void SellFood(int32_t Quantity);
+// What the market allows: a purchase the cash pays, a sale of food in stock. The deal buttons'
+// enabled state, and what each deal checks again, since a button may be left enabled from a
+// state that has changed since.
+bool MayBuyFood(int64_t Quantity);
+bool MaySellFood(int64_t Quantity);

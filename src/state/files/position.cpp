@@ -1,10 +1,13 @@
 #include "state/files/position.h"
 
+#include <cerrno>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/host.h"
+#include "platform/name_match.h"
 #include "platform/rtl.h"
 #include "state/kinds.h"
 #include "state/economy/living_standard.h"
@@ -22,10 +25,12 @@ namespace {
 
 constexpr const char* SaveCaption = "Uložení";
 
-void ShowCannotCreateFolder(const std::string& Name) {
-  Application->MessageBox(
-      "Nemohu vytvořit adresář \"" + Name + "\"! Uložení nebylo provedeno! Zkuste změnit název pozice!",
-      SaveCaption, MB_ICONERROR);
+// The box of a folder that cannot be made for the position, with the cause under it.
+void ShowCannotCreateFolder(const std::string& Name, const std::string& Reason) {
+  WriteLog("Uložení hry se nezdařilo: " + Reason);
+  Application->MessageBox("Nemohu vytvořit adresář \"" + Name +
+                              "\"! Uložení nebylo provedeno! Zkuste změnit název pozice!\n" + Reason,
+                          SaveCaption, MB_ICONERROR);
 }
 
 void ShowSaveFailure(const std::string& Name, const std::string& Reason) {
@@ -37,39 +42,66 @@ void ShowSaveFailure(const std::string& Name, const std::string& Reason) {
       SaveCaption, MB_ICONERROR);
 }
 
-bool RefuseLoad(const std::string& Reason) {
-  Application->MessageBox("V této složce se nenachází platná uložená pozice této hry!!!",
-                          "Nemohu nahrát hru!", MB_ICONERROR);
+enum class TLoadFault { NoValidPosition, Disk };
+
+// What a failure while reading the position says of it: a file missing, or one the game cannot
+// have written (no system error), make it no valid position; anything else is the disk's fault.
+TLoadFault FaultOfPosition(const EInOutError& Error) {
+  const int Number = Error.ErrorNumber();
+  return Number == 0 || Number == ENOENT || Number == EISDIR ? TLoadFault::NoValidPosition : TLoadFault::Disk;
+}
+
+// The cause is named under the box's text.
+bool RefuseLoad(const std::string& Reason, TLoadFault Fault) {
+  const std::string Text = Fault == TLoadFault::Disk ? "Uloženou hru se nepodařilo nahrát!"
+                                                     : "V této složce se nenachází platná uložená pozice této hry!!!";
+  Application->MessageBox(Text + "\n" + Reason, "Nemohu nahrát hru!", MB_ICONERROR);
   WriteLog(Reason);
   WriteLog("Nelze nahrát uložená hra!");
   return false;
 }
 
-// The empty folder the new position is written into, beside the old one.
-bool PrepareNewFolder(const std::string& NewFolder) {
-  try {
-    RemoveLeftover(NewFolder);
-    CreateDir(NewFolder);
-    return true;
-  } catch (const EInOutError&) {
-    return false;
-  }
+// Names the game writes into Folder that a player's entry of another kind holds.
+std::optional<std::string> NameTakenByPlayer(const std::string& Folder, const std::vector<std::string>& Written) {
+  if (!DirectoryExists(Folder)) return std::nullopt;
+  for (const std::string& Entry : PlayersEntries(Folder))
+    for (const std::string& Name : Written)
+      if (FoldCase(Entry) == FoldCase(Name)) return Entry;
+  return std::nullopt;
 }
 
-void DiscardQuietly(const std::string& Folder) {
+// The empty folder the new position is written into, beside the old one; leftovers of saves cut
+// short go first, the player's entries in them back to the position.
+void PrepareNewFolder(const std::string& NewFolder, const std::string& Folder, const std::string& Name) {
+  RemovePositionLeftover(OldPositionFolder(Name), Folder);
+  RemovePositionLeftover(NewFolder, Folder);
+  CreateDir(NewFolder);
+}
+
+void DiscardQuietly(const std::string& Folder, const std::string& Position) {
   try {
-    RemoveLeftover(Folder);
+    RemovePositionLeftover(Folder, Position);
   } catch (const EInOutError& Error) {
     WriteLog(std::string("Nedokončenou pozici se nepodařilo odstranit: ") + Error.what());
   }
 }
 
-// The plot maps (after which plot 1 is current) and the eleven state files, in their order.
-void WritePosition(const std::string& Folder) {
+// The names of the files of a position of the running game.
+std::vector<std::string> WrittenNames() {
+  std::vector<std::string> Names;
+  for (int Plot = 1; Plot <= State.PlotCount; ++Plot) Names.push_back("mapa" + IntToStr(Plot) + ".sav");
+  for (const TStateFile& File : StateFiles) Names.push_back(File.Name);
+  return Names;
+}
+
+// The plot maps (after which plot 1 is current) and the eleven state files, in their order, each
+// on the disk before the folder may take the position's place.
+void WritePosition(const std::string& Folder, const std::vector<std::string>& Names) {
   const TFreshFolder Fresh(Folder);
   SaveMapFile(Folder + "\\mapa", true);
   SetSaveProgressPosition(static_cast<int>(MapFileSize));  // where the maps leave the bar
   for (const TStateFile& File : StateFiles) File.Save(Folder + "\\" + File.Name, State);
+  FlushFolder(Folder, Names);
 }
 
 // The checked position becomes the running game: the working maps first, since they may still
@@ -98,9 +130,30 @@ void ShowLoadedStatusBar() {
 
 bool SaveGameToSlot(const std::string& Name) {
   const std::optional<std::string> Folder = PositionFolder(Name);
+  if (!Folder || !IsValidPositionName(Name)) {
+    ShowCannotCreateFolder(Name, "Neplatné jméno pozice.");
+    return false;
+  }
+  if (FileExists(*Folder)) {
+    ShowCannotCreateFolder(Name, "Na místě složky pozice je soubor " + *Folder + ".");
+    return false;
+  }
   const std::string NewFolder = NewPositionFolder(Name);
-  if (!Folder || !IsValidPositionName(Name) || FileExists(*Folder) || !PrepareNewFolder(NewFolder)) {
-    ShowCannotCreateFolder(Name);
+  const std::vector<std::string> Names = WrittenNames();
+  try {
+    // What the game could not read back is not written at all.
+    CheckStateForSave(State);
+    if (const auto Taken = NameTakenByPlayer(*Folder, Names))
+      throw EInOutError("Ve složce " + *Folder + " je " + *Taken + ", co není soubor hry, a hra to jméno potřebuje.");
+  } catch (const EInOutError& Error) {
+    ShowSaveFailure(Name, Error.what());
+    return false;
+  }
+  try {
+    PrepareNewFolder(NewFolder, *Folder, Name);
+  } catch (const EInOutError& Error) {
+    if (DirectoryExists(*Folder)) ShowSaveFailure(Name, Error.what());
+    else ShowCannotCreateFolder(Name, Error.what());
     return false;
   }
   ShowSaveProgressBar();
@@ -109,12 +162,12 @@ bool SaveGameToSlot(const std::string& Name) {
   const TGameState Before = State;
   try {
     const TLoggedAsFolder LoggedAsPosition(NewFolder, *Folder);
-    WritePosition(NewFolder);
-    ReplacePositionFolder(NewFolder, *Folder, OldPositionFolder(Name));
+    WritePosition(NewFolder, Names);
+    ReplacePositionFolder(NewFolder, *Folder);
   } catch (const EInOutError& Error) {
     State = Before;
     ReDrawMap();
-    DiscardQuietly(NewFolder);
+    DiscardQuietly(NewFolder, *Folder);
     ShowSaveFailure(Name, Error.what());
     return false;
   }
@@ -129,11 +182,17 @@ bool LoadGameFromSlot(const std::string& Name, const TLoadedGameStart& StartLoad
   WriteLog("ZAČÁTEK ULOŽENÉ HRY");
   WriteLog("-------------------");
   const std::optional<std::string> Folder = PositionFolder(Name);
-  if (!Folder) return RefuseLoad("Neplatné jméno pozice: " + Name);
+  if (!Folder) return RefuseLoad("Neplatné jméno pozice: " + Name, TLoadFault::NoValidPosition);
+  std::optional<TStagedPosition> Staged;
   try {
-    TakeOver(StagePosition(*Folder, State));
+    Staged = StagePosition(*Folder, State);
   } catch (const EInOutError& Error) {
-    return RefuseLoad(Error.what());
+    return RefuseLoad(Error.what(), FaultOfPosition(Error));
+  }
+  try {
+    TakeOver(std::move(*Staged));
+  } catch (const EInOutError& Error) {
+    return RefuseLoad(Error.what(), TLoadFault::Disk);
   }
   ShowLoadedStatusBar();
   // Plot 1 is already in TerrainMap, read with the position: nothing can fail once it stands.

@@ -1,7 +1,5 @@
 #include "state/land/map_file.h"
 
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "platform/files.h"
@@ -18,23 +16,14 @@ void WriteMap(const std::string& FileName, int ProgressPlot) {
   TTypedFile File(FileName, 1, TTypedFile::TMode::Write);
   for (int Tile = 1; Tile <= TileCount; ++Tile) {
     File.WriteRecord(&State.TerrainMap[Tile]);
-    if (ProgressPlot > 0) SetSaveProgress(Tile * ProgressPlot / State.PlotCount);
+    SetSaveProgress(Tile * ProgressPlot / State.PlotCount);
   }
   File.Close();
 }
 
-// A plain map goes to a temporary name beside it and takes its name only when written whole, so a
-// failing write never leaves a truncated map.
+// A failing write never leaves a truncated map.
 void WriteMapInPlace(const std::string& FileName) {
-  const std::string Temporary = FileName + ".new";
-  try {
-    WriteMap(Temporary, 0);
-    RenameFile(Temporary, FileName);
-  } catch (const EInOutError&) {
-    std::error_code Ignored;
-    std::filesystem::remove(ResolvePath(Temporary), Ignored);
-    throw;
-  }
+  ReplaceFileBytes(FileName, std::vector<uint8_t>(State.TerrainMap.begin(), State.TerrainMap.end()));
 }
 
 void SaveWholeGameMaps(const std::string& FileName) {
@@ -91,6 +80,12 @@ void SaveMapFile(const std::string& FileName, bool Full) {
 
 void SwitchToPlot(uint8_t Plot) {
   SaveMapFile(WorkingMapFileName(State.CurrentPlot), false);
+  const uint8_t Left = State.CurrentPlot;
   State.CurrentPlot = Plot;
-  LoadMapFile(WorkingMapFileName(Plot));
+  try {
+    LoadMapFile(WorkingMapFileName(Plot));
+  } catch (const EInOutError&) {
+    State.CurrentPlot = Left;  // its terrain is still the one shown
+    throw;
+  }
 }

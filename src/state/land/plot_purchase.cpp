@@ -9,8 +9,10 @@
 
 void AddPlotFromTemplate(const TMapBytes& Template) {
   const int NewPlot = State.PlotCount + 1;
-  WriteFileBytes(WorkingMapFileName(NewPlot), std::vector<uint8_t>(Template.begin(), Template.end()));
+  ReplaceFileBytes(WorkingMapFileName(NewPlot), std::vector<uint8_t>(Template.begin(), Template.end()));
   State.PlotCount = static_cast<uint8_t>(NewPlot);
   AddMoney(mkOther, -State.PlotPrice);
   State.CompanyValue += State.PlotPrice;
 }
+
+bool MayBuyPlot() { return State.PlotPrice <= State.Money; }

@@ -9,3 +9,7 @@ inline constexpr int MaxPlotCount = 255;
 // earlier game is replaced); PlotCount, the money and the company's value follow. The plot on
 // show stays. The caller makes sure that PlotCount is below MaxPlotCount.
 void AddPlotFromTemplate(const TMapBytes& Template);
+
+// The cash pays a further plot: the purchase button's enabled state, and what the purchase
+// checks again, since the button may be left enabled from a state that has changed since.
+bool MayBuyPlot();

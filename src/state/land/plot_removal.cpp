@@ -24,3 +24,10 @@ bool RemoveShownPlot() {
   LoadMapFile(WorkingMapFileName(1));
   return true;
 }
+
+bool MaySellShownPlot() {
+  if (State.PlotCount < 2) return false;
+  for (const TBuilding& Building : State.Buildings)
+    if (Building.Plot == State.CurrentPlot) return false;
+  return true;
+}

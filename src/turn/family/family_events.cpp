@@ -126,7 +126,8 @@ void AdvancePregnancy() {
   AddMoney(mkFamily, -Cost);
   const int Slot = FreeChildSlot();
   if (Slot < 0) return;  // the family tab offers no conception with five children
-  // A slot left by a child who died keeps its other fields: the newborn starts from a clear one.
+  // A loaded position keeps the names apart from the other fields of the five slots, so a free
+  // slot may still hold fields of its own: the newborn starts from a clear one.
   ClearChildSlot(Slot);
   State.ChildAge[Slot] = 0;
   State.ChildPopularity[Slot] = 10;

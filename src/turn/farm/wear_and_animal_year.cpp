@@ -7,8 +7,8 @@
 
 #include "platform/rtl.h"
 #include "state/animals/herd.h"
-#include "state/animals/killing.h"
 #include "state/buildings/destroy_building.h"
+#include "state/buildings/places.h"
 #include "state/economy/inflation.h"
 #include "state/economy/money.h"
 #include "state/game_state.h"

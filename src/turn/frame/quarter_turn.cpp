@@ -7,10 +7,8 @@
 
 namespace {
 
-using TPhase = void (*)();
-
 // The turn in its fixed order; every phase runs at most once.
-constexpr std::array<TPhase, 36> QuarterPhases = {
+constexpr std::array<TQuarterPhase, 36> QuarterPhases = {
     AdvanceCalendar,           //  1
     EndGameAtYearFifty,        //  2
     WriteQuarterLogHeader,     //  3
@@ -49,12 +47,17 @@ constexpr std::array<TPhase, 36> QuarterPhases = {
     WriteQuarterLogFooter,     // 36
 };
 
+TPhaseWatcher PhaseWatcher = nullptr;
+
 }  // namespace
+
+void SetPhaseWatcher(TPhaseWatcher Watcher) { PhaseWatcher = Watcher; }
 
 void RunQuarterTurn() {
   if (!GameIsRunning() || TurnIsRunning()) return;
   TRunningTurn Turn;
-  for (TPhase Phase : QuarterPhases) {
+  for (TQuarterPhase Phase : QuarterPhases) {
+    if (PhaseWatcher) PhaseWatcher(Phase);
     Phase();
     // Year 50, bankruptcy and the fatal events end the game through ShowGameOver, which takes
     // the building list away: the turn ends with the game, with no footer and no refresh.

@@ -5,7 +5,7 @@
 
 #include "platform/rtl.h"
 #include "state/animals/herd.h"
-#include "state/animals/killing.h"
+#include "state/buildings/places.h"
 #include "state/economy/money.h"
 #include "state/game_state.h"
 #include "state/kinds.h"

@@ -3,7 +3,7 @@
 
 #include "platform/host.h"
 #include "platform/rtl.h"
-#include "state/animals/killing.h"
+#include "state/buildings/places.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/log.h"

@@ -6,6 +6,7 @@
 #include "platform/host.h"
 #include "platform/rtl.h"
 #include "state/log.h"
+#include "turn/frame/event_context.h"
 #include "turn/frame/guard.h"
 #include "turn/frame/phases.h"
 #include "turn/random/random_events.h"
@@ -64,7 +65,9 @@ void RunRandomEvents() {
   for (const TRandomEvent& Event : RandomEvents) {
     if (!Event.MayCome()) continue;
     Application->ProcessMessages();
-    Event.Run(Random(Event.DrawRange()));
+    // Each event leaves its draw in the turn's roll, where a later rule would read it.
+    TurnEvents.EventRoll = Random(Event.DrawRange());
+    Event.Run(static_cast<int32_t>(TurnEvents.EventRoll));
     // A fatal event took the building list with the game: nothing more of the turn may run.
     if (!GameIsRunning()) return;
   }

@@ -4,6 +4,7 @@
 #include "platform/rtl.h"
 #include "state/game_state.h"
 #include "state/log.h"
+#include "state/message_boxes.h"
 #include "state/land/map_file.h"
 #include "turn/frame/guard.h"
 #include "ui/about_box/about_box.h"
@@ -47,7 +48,12 @@ bool TForm1::GameMayBeLeft() const { return GameScreenShown() && !TurnIsRunning(
 
 void TForm1::A2Execute(TObject*) {
   if (!GameScreenShown()) return;
-  SwitchToPlot(static_cast<uint8_t>(State.CurrentPlot == State.PlotCount ? 1 : State.CurrentPlot + 1));
+  try {
+    SwitchToPlot(static_cast<uint8_t>(State.CurrentPlot == State.PlotCount ? 1 : State.CurrentPlot + 1));
+  } catch (const EInOutError& Error) {
+    ShowFileFailure("Na další pozemek nelze přejít, mapu pozemku nelze uložit!", "Pozemek", Error);
+    return;
+  }
   WriteLog("Přepnuto na další pozemek: " + IntToStr(State.CurrentPlot));
   if (TabControl1.TabIndex() == PlotTab) RefreshScreen();
   ShowPlotsPanel();

@@ -10,6 +10,7 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/log.h"
+#include "state/message_boxes.h"
 #include "state/new_game.h"
 #include "state/portraits.h"
 #include "state/files/position.h"
@@ -70,7 +71,7 @@ void StartNewGame(TForm1& Window) {
     ResetStateForNewGame();
   } catch (const EInOutError& E) {
     // Without a working map of plot 1 there is no game to play.
-    Application->HandleException(E);
+    ShowFileFailure("Novou hru nelze začít, mapu pozemku nelze uložit!", "Nová hra", E);
     BackToMenu(Window);
     return;
   }

@@ -6,6 +6,7 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/log.h"
+#include "state/message_boxes.h"
 #include "state/land/map_file.h"
 #include "state/portraits.h"
 #include "state/buildings/temple_demolition.h"
@@ -37,11 +38,18 @@ bool TemplesMayGo(uint8_t NewReligion) {
              "Výběr hráče", MB_YESNO + MB_ICONQUESTION) == IDYES;
 }
 
-// The plot on screen keeps its terrain, and plot 1 is shown.
-void ShowFirstPlot() {
-  SaveMapFile(WorkingMapFileName(State.CurrentPlot), false);
-  State.CurrentPlot = 1;
-  LoadMapFile(WorkingMapFileName(1));
+// The plot on screen keeps its terrain, and plot 1 is shown. False after a box when the map
+// cannot be written: the choice is then not taken, and the page stays open.
+bool ShowFirstPlot() {
+  try {
+    SaveMapFile(WorkingMapFileName(State.CurrentPlot), false);
+    State.CurrentPlot = 1;
+    LoadMapFile(WorkingMapFileName(1));
+    return true;
+  } catch (const EInOutError& Error) {
+    ShowFileFailure("Výběr hráče nebyl potvrzen, mapu pozemku nelze uložit!", "Výběr hráče", Error);
+    return false;
+  }
 }
 
 }  // namespace
@@ -66,6 +74,8 @@ void TForm2::Button5Click(TObject*) { ChangeCharacterPicture(false); }
 void TForm2::Button4Click(TObject*) {
   const uint8_t Religion = ChosenReligion(ComboBox1);
   if (!TemplesMayGo(Religion)) return;
+  // The terrain is written first, so that a full disk leaves nothing of the choice taken.
+  if (!ShowFirstPlot()) return;
   State.PlayerPortrait = State.ProfilePortrait;
   State.PlayerName = Edit1.Text();
   State.CompanyName = Edit2.Text();
@@ -74,7 +84,6 @@ void TForm2::Button4Click(TObject*) {
   ShowStatusPanel(spPlayerName, State.PlayerName);
   ShowStatusPanel(spCompanyName, State.CompanyName);
   ShowStatusPanel(spReligion, ReligionName);
-  ShowFirstPlot();
   if (IsWithoutReligion(Religion)) DemolishTemplesOfGivenUpReligion();
   ClosePage();
   if (State.InitialBuildingsLeft == AllStartingBuildingsLeft) BeginHousePlacement();

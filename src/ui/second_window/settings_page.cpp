@@ -5,6 +5,7 @@
 #include "platform/host.h"
 #include "state/config.h"
 #include "state/log.h"
+#include "state/message_boxes.h"
 #include "ui/second_window/dialog_pages.h"
 #include "ui/main_window/form1.h"
 #include "ui/second_window/form2.h"
@@ -27,15 +28,17 @@ void TForm1::A4Execute(TObject*) {
 }
 
 void TForm2::Button6Click(TObject*) {
+  const TConfig Before = Config;
   Config.ShowMinorEvents = Ticked(CheckBox1);
   Config.AutoRaiseWages = Ticked(CheckBox2);
   Config.PlayMusic = Ticked(CheckBox3);
   if (RadioGroup1.ItemIndex() >= 0) Config.NewsNotice = static_cast<uint8_t>(RadioGroup1.ItemIndex());
   try {
     SaveConfig();
-  } catch (const EInOutError& E) {
-    // Not written: logged, and the page stays open for another try or "Opustit bez uložení".
-    Application->HandleException(E);
+  } catch (const EInOutError& Error) {
+    // The page stays open for another try or "Opustit bez uložení".
+    Config = Before;
+    ShowFileFailure("Nastavení nebylo uloženo!", "Nastavení", Error);
     return;
   }
   if (Config.PlayMusic == 1) PlayRandomMusic();

@@ -15,9 +15,14 @@ namespace {
 
 constexpr int OfferedFood = 1000;
 
-// The deal of the amount field, then the box and the status bar's stock afresh.
-void TradeFood(TForm1& Form, void (*Deal)(int32_t Quantity), const char* Log) {
+// The deal of the amount field, then the box and the status bar's stock afresh. A deal the market
+// no longer allows does nothing, and the buttons show it again.
+void TradeFood(TForm1& Form, void (*Deal)(int32_t Quantity), bool (*Allowed)(int64_t Quantity), const char* Log) {
   const int32_t Quantity = Form.SpinEdit6.Value();
+  if (!Allowed(Quantity)) {
+    Form.SpinEdit6Change(&Form.SpinEdit6);
+    return;
+  }
   Deal(Quantity);
   WriteLog(Log + IntToStr(Quantity));
   Form.ShowFoodInfo();
@@ -59,5 +64,5 @@ void TForm1::ShowFoodInfo() {
   WriteLog("Obnoveny informace o jídle");
 }
 
-void TForm1::Button2Click(TObject*) { TradeFood(*this, BuyFood, "Koupeno jídlo: "); }
-void TForm1::Button3Click(TObject*) { TradeFood(*this, SellFood, "Prodáno jídlo: "); }
+void TForm1::Button2Click(TObject*) { TradeFood(*this, BuyFood, MayBuyFood, "Koupeno jídlo: "); }
+void TForm1::Button3Click(TObject*) { TradeFood(*this, SellFood, MaySellFood, "Prodáno jídlo: "); }

@@ -38,11 +38,6 @@ void ArmBuildTool(TForm1& Form, uint8_t SmallCode, uint8_t LargeCode) {
     State.MapCommand = Form.SpeedButton16.Down() ? LargeCode : SmallCode;
 }
 
-bool AnyAdult(std::span<const int32_t> ByAge, int AdultAge) {
-  return std::any_of(ByAge.begin() + std::min<size_t>(AdultAge, ByAge.size()), ByAge.end(),
-                     [](int32_t Count) { return Count > 0; });
-}
-
 void FillAgeTable(TForm1& Form, const TAnimalHerd& Herd) {
   for (const auto& Row : Form.AgeTable)
     for (TLabel* Cell : Row) Cell->Hide();
@@ -63,11 +58,6 @@ void FillAgeTable(TForm1& Form, const TAnimalHerd& Herd) {
   }
 }
 
-bool KillingYoungAllowed(const TAnimalTabRules& Rules, const TAnimalHerd& Herd, int64_t Count) {
-  if (State.Season != Rules.KillYoungSeason) return false;
-  return Count < 1 ? *Herd.Young >= 1 : Count <= *Herd.Young;
-}
-
 void ShowAnimalKind(TForm1& Form, uint8_t Kind) {
   WriteLog("Změna zvířete na: " + IntToStr(Kind));
   const TAnimalTabRules& Rules = AnimalTabRules(Kind);
@@ -78,25 +68,17 @@ void ShowAnimalKind(TForm1& Form, uint8_t Kind) {
   // Every command of the row (SpeedButton10..15) is set below, each once.
   Form.SpeedButton15.SetEnabled(ChosenSizeAffordable(Form, Kind));
 
+  // The free places are asked for three times, each logged, as the figures are filled in.
   const int32_t Free = GetFreeCapacity(Kind);
   Form.Label3.SetCaption(IntToStr(State.AnimalMalePrice[Kind]) + "/" + Crowns(State.AnimalFemalePrice[Kind]));
-  Form.SpeedButton12.SetEnabled(Free != 0 && State.AnimalMalePrice[Kind] <= State.Money);
-
   FillAgeTable(Form, Herd);
-  Form.SpeedButton10.SetEnabled(State.Season == Rules.MatingSeason && MatingCounter(Herd) == 0 &&
-                                AnyAdult(Herd.Females, Rules.AdultAge) && AnyAdult(Herd.Males, Rules.AdultAge));
-  const int64_t Count = Form.SpinEdit1.Value();
-  Form.SpeedButton11.SetEnabled(KillingYoungAllowed(Rules, Herd, Count));
-
-  const int64_t HerdCount = HerdSize(Kind);
-  Form.Label5.SetCaption(IntToStr(GetFreeCapacity(Kind)) + "/" + IntToStr(Free + HerdCount) + "ks");
-  if (Count < 1) {
-    Form.SpeedButton13.SetEnabled(GetFreeCapacity(Kind) > 0 && State.AnimalFemalePrice[Kind] <= State.Money);
-    Form.SpeedButton14.SetEnabled(HerdCount > 0);
-  } else {
-    Form.SpeedButton13.SetEnabled(GetFreeCapacity(Kind) >= Count && Count * State.AnimalFemalePrice[Kind] <= State.Money);
-    Form.SpeedButton14.SetEnabled(Count <= HerdCount);
-  }
+  Form.Label5.SetCaption(IntToStr(GetFreeCapacity(Kind)) + "/" + IntToStr(Free + HerdSize(Kind)) + "ks");
+  const TAnimalCommands Allowed = AllowedAnimalCommands(Kind, Form.SpinEdit1.Value(), GetFreeCapacity(Kind));
+  Form.SpeedButton10.SetEnabled(Allowed.Mate);
+  Form.SpeedButton11.SetEnabled(Allowed.KillYoung);
+  Form.SpeedButton12.SetEnabled(Allowed.BuyMale);
+  Form.SpeedButton13.SetEnabled(Allowed.BuyFemales);
+  Form.SpeedButton14.SetEnabled(Allowed.KillAdults);
   ArmBuildTool(Form, static_cast<uint8_t>(mcFirstSmallBuild + Kind), static_cast<uint8_t>(mcFirstLargeBuild + Kind));
 }
 

@@ -1,9 +1,11 @@
 // The money tab's commands: the three money statements, the living-standard table and the bank.
-// The bank buttons are enabled only for amounts the bank allows, so the commands test nothing.
+// The bank buttons are enabled only for amounts the bank allows; each command checks the same
+// rule again, since a button may be left enabled from a state that has changed since.
 #include <array>
 #include <string>
 
 #include "platform/rtl.h"
+#include "state/economy/bank.h"
 #include "state/economy/living_standard.h"
 #include "state/economy/money.h"
 #include "state/game_state.h"
@@ -92,10 +94,26 @@ void RepayEverything() {
   RefreshScreen();
 }
 
+// Whether the bank allows the command of Button for Amount; other buttons are no bank's.
+bool BankAllows(int Button, int64_t Amount) {
+  switch (Button) {
+    case 13: return MayBorrow(Amount);
+    case 14: return MayRepay(Amount);
+    case 15: return MayBorrowTheMost();
+    case 16: return MayRepayEverything();
+    default: return true;
+  }
+}
+
 }  // namespace
 
 void RunMoneyTabButton(TForm1& Form, int Button, TObject*) {
   const int64_t Amount = Form.SpinEdit2.Value();
+  if (!BankAllows(Button, Amount)) {
+    // A button left enabled: it now shows what the bank allows, and nothing is booked.
+    Form.SpinEdit2Change(&Form.SpinEdit2);
+    return;
+  }
   switch (Button) {
     case 9:
     case 10:

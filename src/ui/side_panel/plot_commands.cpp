@@ -9,6 +9,7 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/log.h"
+#include "state/message_boxes.h"
 #include "state/land/map_file.h"
 #include "state/land/plot_purchase.h"
 #include "state/land/plot_removal.h"
@@ -48,6 +49,7 @@ std::optional<TMapBytes> ReadChosenTemplate(TForm1& Form) {
 }  // namespace
 
 void BuyPlot(TForm1& Form) {
+  if (!MayBuyPlot()) return RefreshScreen();  // a button left enabled: it shows the price again
   if (State.PlotCount >= MaxPlotCount) {
     Refuse("Víc pozemků už mít nemůžete.", "Pozemek nekoupen: víc pozemků mít nelze");
     return;
@@ -56,14 +58,19 @@ void BuyPlot(TForm1& Form) {
   WriteLog("Začátek kupování pozemku");
   const std::optional<TMapBytes> Template = ReadChosenTemplate(Form);
   if (!Template) return;
-  AddPlotFromTemplate(*Template);
+  try {
+    AddPlotFromTemplate(*Template);
+  } catch (const EInOutError& Error) {
+    ShowFileFailure("Pozemek nebyl koupen, jeho mapu nelze uložit!", PlotCaption, Error);
+    return;
+  }
   WriteLog("Konec kupování pozemku");
   RefreshScreen();
 }
 
 void SellShownPlot(TForm1&) {
-  // The rebuild offers no sale of the only plot; there would be no land to show.
-  if (State.PlotCount < 2) return;
+  // A button left enabled: it shows again that this plot is not for sale.
+  if (!MaySellShownPlot()) return RefreshScreen();
   const int64_t Price = State.PlotPrice - State.PlotPrice / 5;
   if (!Confirmed("Doopravdy chcete prodat tento pozemek? Dostanete za něj " + IntToStr(Price) + "Kč.")) return;
   WriteLog("Začátek prodeje pozemku");

@@ -8,8 +8,8 @@
 
 #include "platform/host.h"
 #include "platform/rtl.h"
-#include "state/animals/killing.h"
 #include "state/buildings/capacity.h"
+#include "state/buildings/places.h"
 #include "state/economy/money.h"
 #include "state/game_state.h"
 #include "state/kinds.h"

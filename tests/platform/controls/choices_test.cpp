@@ -78,6 +78,28 @@ const THandlerCase HandlerCases[] = {
      {"Spin.change=-7"}},
     {"SpinTypedTextCutToMaxLength", [](TValueForm& F) { F.Spin.UserSetText("12345"); }, {"Spin.change=100"}},
     {"SpinTypedNonNumberReadsMinValue", [](TValueForm& F) { F.Spin.UserSetText("x"); }, {"Spin.change=0"}},
+    {"SpinArrowStepsByTheIncrement",
+     [](TValueForm& F) {
+       F.Spin.SetIncrement(20);
+       F.Spin.UserStep(2);
+       F.Spin.UserStep(-1);
+     },
+     {"Spin.change=40", "Spin.change=20"}},
+    {"SpinArrowFromAnEmptyTextStartsAtTheLeast",
+     [](TValueForm& F) {
+       F.Spin.SetMinValue(10);
+       F.Spin.UserSetText("");
+       F.Log.clear();
+       F.Spin.UserStep(1);
+     },
+     {"Spin.change=11"}},
+    {"SpinArrowStopsAtTheEndOfTheRange",
+     [](TValueForm& F) {
+       F.Spin.SetValue(100);
+       F.Log.clear();
+       F.Spin.UserStep(1);
+     },
+     {}},
     {"RadioNewIndexRunsClick", [](TValueForm& F) { F.Radio.SetItemIndex(1); }, {"Radio.click=1"}},
     {"RadioSameIndexRunsNothing",
      [](TValueForm& F) {

@@ -15,6 +15,7 @@
 #include "state/kinds.h"
 #include "state/land/map_file.h"
 #include "state/land/terrain.h"
+#include "support/draw_trace.h"
 #include "support/loss_farm.h"
 #include "support/state_fixture.h"
 
@@ -124,6 +125,51 @@ TEST_F(DestroyBuildingTest, EachKindIsToldLostOrRepairedAndPaidFor) {
       EXPECT_EQ(State.Buildings[Index].Stability, 100);
     }
   }
+}
+
+// A large building found on an edge tile (as a damaged file can have it) leaves rubble only on
+// the plot, never wrapped round to the other side of the map.
+TEST_F(DestroyBuildingTest, ALargeBuildingAtTheEdgeLeavesRubbleOnlyOnThePlot) {
+  const struct {
+    const char* Where;
+    uint8_t Tile;
+    std::vector<int> Rubble;
+  } Cases[] = {
+      {"top left corner", 1, {1, 2, 17, 18}},
+      {"left edge", 17, {1, 2, 17, 18, 33, 34}},
+      {"right edge", 32, {15, 16, 31, 32, 47, 48}},
+      {"top edge", 8, {7, 8, 9, 23, 24, 25}},
+      {"bottom right corner", 192, {175, 176, 191, 192}},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Where);
+    SetUp();
+    const int32_t Index = Append(bkLargeWarehouse, 10000, Case.Tile);
+    DestroyBuilding(static_cast<uint16_t>(Index), LossByNeglect);
+    EXPECT_EQ(RubbleTiles(), Case.Rubble);
+  }
+}
+
+// The rubble is drawn after the reseed: the building's own tile first, then its neighbours row
+// by row (-17, -16, -15, -1, +1, +15, +16, +17).
+TEST_F(DestroyBuildingTest, ALargeBuildingsRubbleIsDrawnFromItsOwnTileOutward) {
+  FixedClock.When.Millisecond = 257;  // a reseed whose draws tell the places apart
+  const int32_t Index = Append(bkLargeTemple, 0, LostTile);
+  TDrawTrace Trace;
+  DestroyBuilding(static_cast<uint16_t>(Index), LossByNeglect);
+  const std::vector<TTracedDraw>& Draws = Trace.Sections().back().Draws;
+  const std::vector<int> Order = {LostTile, LostTile - 17, LostTile - 16, LostTile - 15, LostTile - 1,
+                                  LostTile + 1,  LostTile + 15, LostTile + 16, LostTile + 17};
+  ASSERT_EQ(Draws.size(), Order.size());
+  std::vector<int> Drawn, Laid;
+  for (size_t Draw = 0; Draw < Draws.size(); ++Draw) {
+    EXPECT_EQ(Draws[Draw].Range, 4);
+    Drawn.push_back(tcBurnt + Draws[Draw].Result);
+    Laid.push_back(State.TerrainMap[Order[Draw]]);
+  }
+  EXPECT_EQ(Laid, Drawn);
+  // The own tile's draw differs from those of the four places it could be mistaken for.
+  for (int Draw = 1; Draw <= 4; ++Draw) EXPECT_NE(Drawn[0], Drawn[Draw]);
 }
 
 TEST_F(DestroyBuildingTest, TheHouseIsRepairedForNinethousandTimesThePriceIndex) {

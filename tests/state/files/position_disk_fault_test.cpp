@@ -65,8 +65,9 @@ class PositionDiskFaultTest : public PositionTest {
   }
 
   // Runs Operation once without a fault to learn its outcome, then once failing each of its disk
-  // operations under "Save" in turn, from the same game and files each time.
-  void SweepFaults(const std::function<bool()>& Operation) {
+  // operations under "Save" in turn, from the same game and files each time; Then runs after the
+  // checks of each fault.
+  void SweepFaults(const std::function<bool()>& Operation, const std::function<void()>& Then = nullptr) {
     const TGameState GameBefore = State;
     const auto EntriesBefore = SavedEntries();
     FailDiskOperation(0, "Save\\");
@@ -91,15 +92,36 @@ class PositionDiskFaultTest : public PositionTest {
         EXPECT_EQ(FieldDifferences(GameBefore, State, TFields::All), std::vector<std::string>{});
         EXPECT_EQ(Differing(SavedEntries(), EntriesBefore), std::vector<std::string>{});
       }
+      if (Then) Then();
     }
   }
 };
 
+// The position saved over holds the player's own file, folder, and folder named like a plot map
+// that the game does not write. A fault at the rename of one of them used to leave it in the old
+// copy, where the next save deleted the file or was refused for good.
 TEST_F(PositionDiskFaultTest, ASaveKeepsThePositionBeforeOrWritesTheNewOneWhole) {
   MakeRichGame(1, 3);
   ASSERT_TRUE(SaveGameToSlot("Hra"));
+  ProgramDir.WriteRaw("Save/Hra/poznamky.txt", "moje poznámky");
+  ProgramDir.MakeFolders("Save/Hra/obrazky");
+  ProgramDir.WriteRaw("Save/Hra/obrazky/pole.txt", "obrázek");
+  ProgramDir.MakeFolders("Save/Hra/mapa9.sav");
   MakeRichGame(2, 3);
-  SweepFaults([] { return SaveGameToSlot("Hra"); });
+  const auto ExpectPlayersEntries = [this] {
+    const auto Entries = SavedEntries();
+    for (const char* Path : {"Hra/poznamky.txt", "Hra/obrazky/pole.txt", "Hra/mapa9.sav"})
+      EXPECT_TRUE(Entries.contains(Path)) << Path;
+  };
+  SweepFaults([] { return SaveGameToSlot("Hra"); },
+              [&] {
+                ExpectPlayersEntries();
+                if (SavedEntries() == WithoutLeftovers(SavedEntries())) return;
+                // Whatever the fault left beside the position, the next save goes through.
+                EXPECT_TRUE(SaveGameToSlot("Hra"));
+                ExpectPlayersEntries();
+                EXPECT_EQ(Differing(WithoutLeftovers(SavedEntries()), SavedEntries()), std::vector<std::string>{});
+              });
 }
 
 // A load used to rename the working maps one by one: a failing rename left the old game on the

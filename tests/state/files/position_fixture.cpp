@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "state/files/position.h"
 #include "state/kinds.h"
 
 namespace fs = std::filesystem;
@@ -266,4 +267,22 @@ void PositionTest::MakeRichGame(int Seed, int Plots) {
     ProgramDir.WriteRaw("Save/Workdir/Mapa" + std::to_string(Plot) + ".sav", PlotMap(Seed, Plot));
   const std::string Shown = PlotMap(Seed, S.CurrentPlot);
   for (int Tile = 1; Tile <= 192; ++Tile) S.TerrainMap[Tile] = static_cast<uint8_t>(Shown[Tile - 1]);
+}
+
+std::vector<std::string> PositionTest::FolderEntriesOfSave() const {
+  std::vector<std::string> Names;
+  for (const auto& Entry : std::filesystem::directory_iterator(ProgramDir.Path() / "Save"))
+    Names.push_back(Entry.path().filename().string());
+  std::sort(Names.begin(), Names.end());
+  return Names;
+}
+
+void SavedPositionTest::SetUp() {
+  PositionTest::SetUp();
+  MakeRichGame(1, 3);
+  ASSERT_TRUE(SaveGameToSlot("Hra"));
+  MakeRichGame(2, 3);
+  GameBefore = State;
+  FilesBefore = SavedFiles();
+  NewLogTexts();
 }

@@ -52,4 +52,16 @@ class PositionTest : public StateTest {
 
   // Everything under "Save".
   std::map<std::string, std::string> SavedFiles() const { return FilesUnder(ProgramDir.Path() / "Save"); }
+  // The names directly in "Save", hidden ones too, sorted.
+  std::vector<std::string> FolderEntriesOfSave() const;
+};
+
+// A game shown at plot 3 of 3 whose earlier state is saved as "Hra", then changed; the game and
+// the files under "Save" as they then are.
+class SavedPositionTest : public PositionTest {
+ protected:
+  void SetUp() override;
+
+  TGameState GameBefore;
+  std::map<std::string, std::string> FilesBefore;
 };

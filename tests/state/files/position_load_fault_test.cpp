@@ -76,12 +76,14 @@ TEST_P(PositionLoadFaultTest, LeavesEverythingAsItWas) {
   EXPECT_FALSE(LoadGameFromSlot(GetParam().Name, [&] { Started = true; }));
 
   EXPECT_FALSE(Started);
-  ASSERT_EQ(ScriptedHost.Boxes.size(), 1u);
-  EXPECT_EQ(ScriptedHost.Boxes[0].Text, "V této složce se nenachází platná uložená pozice této hry!!!");
-  EXPECT_EQ(ScriptedHost.Boxes[0].Caption, "Nemohu nahrát hru!");
-  EXPECT_EQ(ScriptedHost.Boxes[0].Flags, MB_ICONERROR);
   const std::vector<std::string> Log = NewLogTexts();
   ASSERT_GE(Log.size(), 5u);
+  // The box names under its text the cause that the log gives.
+  ASSERT_EQ(ScriptedHost.Boxes.size(), 1u);
+  EXPECT_EQ(ScriptedHost.Boxes[0].Text,
+            "V této složce se nenachází platná uložená pozice této hry!!!\n" + Log[Log.size() - 2]);
+  EXPECT_EQ(ScriptedHost.Boxes[0].Caption, "Nemohu nahrát hru!");
+  EXPECT_EQ(ScriptedHost.Boxes[0].Flags, MB_ICONERROR);
   EXPECT_EQ(std::vector<std::string>(Log.begin(), Log.begin() + 3),
             (std::vector<std::string>{"", "ZAČÁTEK ULOŽENÉ HRY", "-------------------"}));
   EXPECT_EQ(Log.back(), "Nelze nahrát uložená hra!");

@@ -34,18 +34,11 @@ class TFileSizeLimit {
   void (*PreviousHandler_)(int) = nullptr;
 };
 
-class PositionSaveFaultTest : public PositionTest {
+class PositionSaveFaultTest : public SavedPositionTest {
  protected:
-  // A game shown at plot 3 of 3 whose earlier state is saved as "Hra", then changed.
   void SetUp() override {
-    PositionTest::SetUp();
-    MakeRichGame(1, 3);
-    ASSERT_TRUE(SaveGameToSlot("Hra"));
-    MakeRichGame(2, 3);
-    GameBefore = State;
-    FilesBefore = SavedFiles();
+    SavedPositionTest::SetUp();
     Screen.SaveProgressBars = 0;
-    NewLogTexts();
   }
 
   void ExpectNothingChanged() {
@@ -59,9 +52,6 @@ class PositionSaveFaultTest : public PositionTest {
     EXPECT_EQ(ScriptedHost.Boxes[0].Flags, MB_ICONERROR);
     EXPECT_NE(ScriptedHost.Boxes[0].Text.find(Text), std::string::npos) << ScriptedHost.Boxes[0].Text;
   }
-
-  TGameState GameBefore;
-  std::map<std::string, std::string> FilesBefore;
 };
 
 TEST_F(PositionSaveFaultTest, ForbiddenNamesAreRefusedBeforeAnythingIsWritten) {
@@ -99,6 +89,8 @@ TEST_F(PositionSaveFaultTest, AWriteFailingHalfWayKeepsTheEarlierPosition) {
     EXPECT_FALSE(SaveGameToSlot("Hra"));
   }
   ExpectOneErrorBox("Pozici \"Hra\" se nepodařilo uložit!");
+  // Told in Czech, not in the system's English "File too large".
+  ExpectOneErrorBox("\nSoubor je příliš velký: Save\\.ukladani.Hra\\animals.sav");
   ExpectNothingChanged();
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ const char* const Warned = "Přijel k tobě barevný vyslanec a upozornil tě na
 const char* const Thanked = "Přijel k tobě barevný vyslanec a poděkoval ti za tvůj boj proti nepřátelům Afriky.";
 const char* const WifeScared = "Tvoji manželku vyděsila černá postava, kterou si spletla s čertem. Obliba u ní se ti "
                                "snižuje o 1.";
+const char* const Repaired = "SAN ti poslaly otroky, kteří ti opravili všechny budovy.";
 const char* const Temple = "Lidé z SANu se složili na materiál a posílají otroky, aby ti postavili ";
 
 struct TSanCase {
@@ -82,6 +84,7 @@ TEST_F(SanEventsTest, EachLevelRunsTheRowOfItsWindow) {
        {Booked(100000)}},
       {8, 3, {}, {"Ze SAN ti poslali, čeho mají sami málo: jídlo. Bylo ho 2000."}, {}, psWife, 1, psWife, 6, {4, 2, 7}, 5,
        0, 2500},
+      {8, 4, {}, {Repaired}, {}},
       {8, 9, {}, {Thanked}, {}},
       // The parade lifts every child, married or not, and a fiancée to the top.
       {9, 1, {}, {"Přijel k tobě umělecký černošský soubor a uspořádal obrovský průvod a slavnost pro sousedy a rodinu. "
@@ -90,17 +93,21 @@ TEST_F(SanEventsTest, EachLevelRunsTheRowOfItsWindow) {
       {9, 2, {{990001, 990000}}, {"Přijelo k tobě poselstvo ze SAN a přivezlo ti darem velkou a krásnou sošku svého "
                                   "bůžka, kterou jsi ve dražbě prodal za 1000000 Kč."},
        {Booked(1000000)}},
+      {9, 4, {}, {Repaired}, {}},
       {9, 5, {}, {Temple + std::string("malý chrám.")}, {}, psWife, rlPagan, psWife, 6, {4, 2, 7}, 5, 40},
       {9, 5, {}, {}, {}, psWife, rlNone},
       {10, 5, {}, {}, {}, psWife, rlAtheist},
       {10, 5, {}, {Temple + std::string("velký chrám.")}, {}, psWife, rlCatholic, psWife, 6, {4, 2, 7}, 5, 52},
       {10, 3, {}, {"Ze SAN ti poslali, čeho mají sami málo: jídlo. Bylo ho 10000."}, {}, psWife, 1, psWife, 6, {4, 2, 7},
        5, 0, 10500},
+      {10, 4, {}, {Repaired}, {}},
       {10, 10, {}, {Thanked}, {}},
       {10, 11, {}, {}, {}},
   };
+  AddStanding(bkCottage, 40);
   for (const TSanCase& Case : Cases) {
     SCOPED_TRACE(testing::Message() << "level " << Case.Level << ", r " << Case.R);
+    for (TBuilding& Building : State.Buildings) Building.Stability = 40;
     PutFamily();
     State.PartnerStatus = Case.Partner;
     State.Religion = Case.Religion;
@@ -126,6 +133,9 @@ TEST_F(SanEventsTest, EachLevelRunsTheRowOfItsWindow) {
     EXPECT_EQ(HerdSize(akGoat), Case.GoatsAfter);
     EXPECT_EQ(State.PartnerFertility, 4);  // no row here touches it
     EXPECT_EQ(State.Pregnancy, 2);
+    // The slaves mend every record, the house and the cottage too; no other row touches them.
+    const bool Repair = std::find(Case.Boxes.begin(), Case.Boxes.end(), Repaired) != Case.Boxes.end();
+    for (const TBuilding& Building : State.Buildings) EXPECT_EQ(Building.Stability, Repair ? 100 : 40) << int(Building.Kind);
   }
 }
 

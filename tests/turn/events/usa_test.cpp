@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ const char* const Unhappy = "Spojené státy vyjádřily nespokojenost s tvým c
 const char* const Praised = "Americký prezident tě pochválil za tvůj postoj k jeho zemi.";
 const char* const Threatened = "Spojené státy prohlásily, že vyvíjíš jaderné zbraně a jestli s tím nepřestaneš, budou tě "
                                "bombardovat. Obec tě podporuje a obliba u ní se zvedá o 1.";
+const char* const Repaired = "USA ti zdarma opravily všechny budovy.";
 const char* const Paid = "USA ti veřejně poslaly 2000000 Kč. Obliba u Ruska se ti snížila o 1, u vlády o 2 a u obce o 3.";
 
 std::string GiftText(const std::string& Name) {
@@ -75,19 +77,23 @@ TEST_F(UsaEventsTest, EachLevelRunsTheRowOfItsWindow) {
        {5, 5, 5, 0}, 0, 50500},
       {9, 4, {}, {Paid}, {Booked(2000000)}, {}, {2, 3, 4, 5}},
       {9, 4, {}, {Paid}, {Booked(2000000)}, {2, 1, 0, 5}, {0, 0, 0, 5}},
+      {9, 5, {}, {Repaired}, {}},
       {9, 6, {}, {GiftText("malá elektrárna")}, {}, {}, {}, 35},
       {9, 7, {}, {GiftText("malá vodárna")}, {}, {}, {}, 36},
       {9, 8, {}, {GiftText("malá veterina")}, {}, {}, {}, 37},
       {9, 13, {}, {Praised}, {}},
       {10, 4, {}, {"USA ti veřejně poslaly 3000000 Kč. Obliba u Ruska se ti snížila o 1, u vlády o 2 a u obce o 3."},
        {Booked(3000000)}, {}, {2, 3, 4, 5}},
+      {10, 5, {}, {Repaired}, {}},
       {10, 6, {}, {GiftText("velká elektrárna")}, {}, {}, {}, 47},
       {10, 7, {}, {GiftText("velká vodárna")}, {}, {}, {}, 48},
       {10, 8, {}, {GiftText("velká veterina")}, {}, {}, {}, 49},
       {10, 14, {}, {}, {}},
   };
+  AddStanding(bkCottage, 40);
   for (const TUsaCase& Case : Cases) {
     SCOPED_TRACE(testing::Message() << "level " << Case.Level << ", r " << Case.R);
+    for (TBuilding& Building : State.Buildings) Building.Stability = 40;
     State.Food = 500;
     State.MapCommand = 0;
     State.HenFemales.Items = {10, 5, 3, 0};
@@ -107,6 +113,9 @@ TEST_F(UsaEventsTest, EachLevelRunsTheRowOfItsWindow) {
     EXPECT_EQ(State.MapCommand, Case.CommandAfter);
     EXPECT_EQ(State.Food, Case.FoodAfter);
     EXPECT_EQ(HerdSize(akHen), Case.HensAfter + 2);
+    // The repair mends every record, the house and the cottage too; no other row touches them.
+    const bool Repair = std::find(Case.Boxes.begin(), Case.Boxes.end(), Repaired) != Case.Boxes.end();
+    for (const TBuilding& Building : State.Buildings) EXPECT_EQ(Building.Stability, Repair ? 100 : 40) << int(Building.Kind);
   }
 }
 
@@ -147,14 +156,24 @@ TEST_F(UsaEventsTest, TheBombingWalkHitsEveryStandingBuildingOnceButTheCottage) 
   EXPECT_EQ(State.PartyPopularity[ptRussia], 5);
 }
 
-TEST_F(UsaEventsTest, TheBombingTakesThirtyAtMost) {
+// The strength of each bombing row, at the bottom and the top of its draw, hits the house.
+TEST_F(UsaEventsTest, EachBombingRowDrawsItsOwnStrength) {
+  const struct {
+    int Level;
+    int32_t R;
+    int32_t Draw;
+    int Strength;
+  } Cases[] = {{0, 4, 0, 20}, {0, 4, 10, 30}, {0, 6, 0, 40}, {0, 6, 10, 50}, {1, 4, 0, 10}, {1, 4, 10, 20}};
   while (State.Buildings.Count() > 1) State.Buildings.Delete(1);
-  State.Buildings[0].Stability = 100;
-  const TRowOutcome Outcome = RunRow(UsaPhase, 0, 4, {{11, 10}});
-  ASSERT_FALSE(Outcome.Boxes.empty());
-  EXPECT_EQ(Outcome.Boxes[0], "Amerika tě začala bombardovat. Stabilita všech budov se snižuje o 30. Vláda i obec jsou s "
-                              "tebou. Obliba u vlády se ti zvyšuje o 1 a u obce o 2.");
-  EXPECT_EQ(State.Buildings[0].Stability, 70);
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(testing::Message() << "level " << Case.Level << ", r " << Case.R << ", draw " << Case.Draw);
+    State.Buildings[0].Stability = 100;
+    const TRowOutcome Outcome = RunRow(UsaPhase, Case.Level, Case.R, {{11, Case.Draw}});
+    EXPECT_EQ(TurnEvents.EventKind, Case.Strength);
+    EXPECT_EQ(State.Buildings[0].Stability, 100 - Case.Strength);
+    ASSERT_FALSE(Outcome.Boxes.empty());
+    EXPECT_NE(Outcome.Boxes[0].find(" o " + std::to_string(Case.Strength) + "."), std::string::npos) << Outcome.Boxes[0];
+  }
 }
 
 TEST_F(UsaEventsTest, TheHeavyBombingWinsRussiaTheGovernmentAndTheVillage) {

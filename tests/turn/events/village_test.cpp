@@ -89,12 +89,23 @@ TEST_F(VillageEventsTest, EachLevelRunsTheRowOfItsWindow) {
       {5, 0, {}, {}, {}, {}},
       {6, 2, {}, {}, {"Anonymní dárce ti poslal 5000Kč."}, {Booked(5000)}},
       {6, 3, {}, {}, {"Sousedé tě pozvali na oslavu. Jako výslužku sis odnesl 15 jídla."}, {}, 100000, 515},
+      {6, 8, {}, {}, {"Sousedka přišla na kus řeči a donesla ti koláč, z kterého jsou 2 jídla."}, {}, 100000, 502},
+      {7, 0, {}, {}, {"Anonymní dárce ti poslal 20000Kč."}, {Booked(20000)}},
+      {7, 5, {}, {}, {"Sousedé tě pozvali na oslavu narozenin. Jako výslužku sis odnesl 30 jídla."}, {}, 100000, 530},
       {7, 10, {}, {}, {"Sousedka přišla na kus řeči a donesla ti mísu koláčů, z kterých je 10 jídla."}, {}, 100000, 510},
+      {8, 1, {}, {}, {"Anonymní dárce ti poslal 50000Kč."}, {Booked(50000)}},
       {8, 4, {}, {}, {"Anonymní dárce ti poslal 75 jídla."}, {}, 100000, 575},
+      {8, 6, {}, {}, {"Sousedé tě pozvali na zabijačku. Jako výslužku sis odnesl 50 jídla."}, {}, 100000, 550},
       {9, 0, {}, {}, {"Anonymní dárce ti poslal 100000Kč."}, {Booked(100000)}},
+      {9, 3, {}, {}, {"Anonymní dárce ti poslal 150 jídla."}, {}, 100000, 650},
       {9, 6, {}, {}, {"Sousedé tě pozvali na hody. Jako výslužku sis odnesl 100 jídla."}, {}, 100000, 600},
       {9, 11, {}, {}, {}, {}},
+      // The gifts of level 10 follow no price index (120 here); only the debt help does.
+      {10, 0, {}, {}, {"Anonymní dárce ti poslal 200000Kč."}, {Booked(200000)}},
+      {10, 2, {}, {}, {"Anonymní dárce ti poslal 200000Kč."}, {Booked(200000)}},
+      {10, 3, {}, {}, {"Anonymní dárce ti poslal 300 jídla."}, {}, 100000, 800},
       {10, 5, {}, {}, {"Anonymní dárce ti poslal 300 jídla."}, {}, 100000, 800},
+      {10, 10, {}, {}, {"Sousedé tě pozvali na velikou hostinu. Jako výslužku sis odnesl 250 jídla."}, {}, 100000, 750},
       {10, 6, {}, {}, {"Sousedé tě pozvali na velikou hostinu. Jako výslužku sis odnesl 250 jídla."}, {}, 100000, 750},
       // Not in debt: one more rescue promised; in debt the help comes at once, by the price index.
       {10, 11, {}, {}, {"Lidé z vesnice se dohodli, že až budeš v dluzích, finančně tě podpoří."}, {}, 0, 500, 2, 2, 0, 6,
@@ -136,6 +147,21 @@ TEST_F(VillageEventsTest, RowsWhoseObjectIsMissingShowNothing) {
   State.PartnerPopularity = 2;
   EXPECT_EQ(RunRow(VillagePhase, 0, 10).Bookings, std::vector<std::string>{Booked(-10000)});
   EXPECT_EQ(State.PartnerPopularity, 0);
+}
+
+// A plot with no grass that a building leaves free: the fire finds nothing to burn, and says nothing.
+TEST_F(VillageEventsTest, AFireWithNoFreeGrassBurnsNothingAndShowsNothing) {
+  for (uint8_t& Tile : State.TerrainMap) Tile = 16;                           // rock
+  for (const TBuilding& Building : State.Buildings) State.TerrainMap[Building.Tile] = 0;  // grass under buildings
+  const auto MapBefore = State.TerrainMap;
+  for (int32_t Draw : {0, 4}) {  // 5 and 9 tiles asked
+    SCOPED_TRACE(Draw);
+    const TRowOutcome Outcome = RunRow(VillagePhase, 0, 8, {{5, Draw}});
+    EXPECT_TRUE(Outcome.Boxes.empty());
+    EXPECT_EQ(TurnEvents.EventAmount, 0);
+    EXPECT_EQ(TurnEvents.EventRoll, 8);
+    EXPECT_TRUE(State.TerrainMap == MapBefore);
+  }
 }
 
 TEST_F(VillageEventsTest, AWorkingVetStationTreatsTheTrappedPlayerForNothing) {

@@ -84,7 +84,8 @@ TEST_F(FamilyPhaseTest, APregnancyRunsThreeQuarters) {
   EXPECT_TRUE(Host.Boxes.empty());
 }
 
-// The slot of a child who died keeps its fields but its name: the newborn starts from a clear one.
+// A free slot (no name) may hold other fields, as a loaded position can leave it: the newborn
+// starts from a clear one.
 TEST_F(FamilyPhaseTest, ABirthFillsTheFirstFreeSlotFromClear) {
   State.PartnerStatus = psWife;
   State.Pregnancy = 3;

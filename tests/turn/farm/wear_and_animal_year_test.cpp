@@ -8,6 +8,8 @@
 #include "platform/rtl.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
+#include "state/land/map_file.h"
+#include "state/land/terrain.h"
 #include "support/rigged_draws.h"
 #include "turn/frame/phases.h"
 #include "turn_fixture.h"
@@ -73,6 +75,42 @@ TEST_F(WearTest, NeighboursCollapseInOneQuarterAndEveryOtherRecordIsWornOnce) {
   const std::vector<std::string> Boxes = NewBoxTexts();
   EXPECT_EQ(std::count(Boxes.begin(), Boxes.end(), "Jelikož ses o něj nestaral, spadl ti malý sklad."), 1);
   EXPECT_EQ(std::count(Boxes.begin(), Boxes.end(), "Jelikož ses o něj nestaral, spadl ti malý chrám."), 1);
+}
+
+// A building worn out on another plot: that plot is shown, its map gets the rubble, the plot on
+// the screen before is saved as it was, and the wear goes on with the next record.
+TEST_F(WearTest, ABuildingLostOnAnotherPlotShowsThatPlotAndTheWearGoesOn) {
+  State.TerrainMap.Fill(tcRock);
+  SaveMapFile(WorkingMapFileName(2), false);
+  State.TerrainMap.Fill(tcGrass);
+  SaveMapFile(WorkingMapFileName(1), false);
+  State.TerrainMap[1] = tcWater;  // plot 1 as the screen holds it, not yet saved
+  State.PlotCount = 2;
+  State.Buildings.Create();
+  for (const TBuilding& Building : {Record(bkHouse, 50, 18), Record(bkWarehouse, 0, 100), Record(bkGooseHouse, 50, 104)})
+    State.Buildings.Append(Building);
+  State.Buildings[1].Plot = 2;
+  State.Buildings[2].FreePlaces = 40;
+  const uint32_t Seed = 77;
+  RandSeed = Seed;
+  const int32_t HouseWear = Random(3) + 1;
+  Random(3);  // the lost warehouse's
+  Randomize();
+  Random(4);  // its rubble
+  const int32_t LastWear = Random(3) + 1;
+  RandSeed = Seed;
+
+  WearBuildings();
+
+  EXPECT_EQ(State.CurrentPlot, 2);
+  EXPECT_TRUE(IsBurnt(State.TerrainMap[100]));
+  EXPECT_EQ(State.TerrainMap[1], tcRock);
+  EXPECT_EQ(ReadMapBytes(WorkingMapFileName(1))[0], tcWater);
+  ASSERT_EQ(State.Buildings.Count(), 2);
+  EXPECT_EQ(State.Buildings[0].Stability, 50 - HouseWear);
+  EXPECT_EQ(State.Buildings[1].Kind, bkGooseHouse);
+  EXPECT_EQ(State.Buildings[1].Stability, 50 - LastWear);
+  EXPECT_EQ(NewBoxTexts().front(), "Jelikož ses o něj nestaral, spadl ti malý sklad.");
 }
 
 using YoungAnimalsTest = TurnTest;

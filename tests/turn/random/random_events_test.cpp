@@ -8,8 +8,10 @@
 #include "state/config.h"
 #include "state/game_state.h"
 #include "state/land/map_file.h"
+#include "support/draw_trace.h"
 #include "support/log_reader.h"
 #include "support/next_draws.h"
+#include "turn/frame/event_context.h"
 #include "turn/frame/phases.h"
 #include "support/new_game_state.h"
 #include "turn_fixture.h"
@@ -190,3 +192,20 @@ TEST_F(RandomEventsFrameTest, AGameOverInsideThePhaseEndsTheTurnWithoutTheFooter
 }
 
 }  // namespace
+
+// A later rule of the turn reads the roll the random events leave: each event overwrites it.
+TEST_F(RandomEventsFrameTest, EachEventLeavesItsDrawInTheTurnsRoll) {
+  std::vector<int64_t> RollAtPump;
+  Host.OnProcessMessages = [&] { RollAtPump.push_back(TurnEvents.EventRoll); };
+  TurnEvents.EventRoll = -1;
+  TDrawTrace Trace;
+  RunRandomEvents();
+  const std::vector<TTracedDraw>& Draws = Trace.Sections().back().Draws;
+  // The seed brings no event that draws again after its r: one draw after each pump.
+  ASSERT_EQ(Draws.size(), static_cast<size_t>(NewFarmPumps));
+  ASSERT_EQ(RollAtPump.size(), Draws.size());
+  EXPECT_EQ(RollAtPump.front(), -1);
+  for (size_t Event = 1; Event < Draws.size(); ++Event)
+    EXPECT_EQ(RollAtPump[Event], Draws[Event - 1].Result) << "before draw " << Event;
+  EXPECT_EQ(TurnEvents.EventRoll, Draws.back().Result);
+}

@@ -7,6 +7,7 @@
 #include "platform/rtl.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
+#include "support/log_reader.h"
 #include "support/rigged_draws.h"
 #include "turn/frame/guard.h"
 #include "turn/frame/quarter_turn.h"
@@ -107,6 +108,38 @@ TEST_F(ElectionsTest, SpringElectionsByTheYearDrawOnlyWhenTheyTakePlace) {
     EXPECT_EQ(NewCaptions(), Texts(Case.Boxes.size(), "Volby"));
     EXPECT_EQ(NewLogTexts(), Case.Log);
     EXPECT_EQ(RandSeed, SeedAfterDraws(Seed, Draws));
+  }
+}
+
+// Each election: its box, then its log line, then its draw, then the box with the outcome.
+TEST_F(ElectionsTest, AnElectionsBoxComesBeforeItsLogLineAndItsDraw) {
+  State.Year = 20;
+  State.PartyExists[ptGovernment] = 1;
+  const uint32_t Seed = RandSeed = SeedForDraws({{0, 2, 1}, {1, 2, 0}});
+  ClearLog();
+  struct TSeen {
+    std::string Box;
+    Texts Log;
+    uint32_t Generator;
+  };
+  std::vector<TSeen> Seen;
+  Host.OnBox = [&](const TMessageBoxRecord& Box) { Seen.push_back({Box.Text, LogTexts(), RandSeed}); };
+  HoldElections();
+  Host.OnBox = nullptr;
+  const Texts Village = {"Proběhly volby do obecního zastupitelstva"};
+  const Texts Both = {"Proběhly volby do obecního zastupitelstva", "Proběhly volby do parlamentu"};
+  const std::vector<TSeen> Expected = {
+      {VillageVote, {}, Seed},
+      {"Starosta se změnil, a proto je teď máš oblibu u obce 5.", Village, SeedAfterDraws(Seed, 1)},
+      {ParliamentVote, Village, SeedAfterDraws(Seed, 1)},
+      {"Vláda zůstala prakticky stejná, takže u ní máš stále stejnou oblibu.", Both, SeedAfterDraws(Seed, 2)},
+  };
+  ASSERT_EQ(Seen.size(), Expected.size());
+  for (size_t Box = 0; Box < Seen.size(); ++Box) {
+    SCOPED_TRACE(Expected[Box].Box);
+    EXPECT_EQ(Seen[Box].Box, Expected[Box].Box);
+    EXPECT_EQ(Seen[Box].Log, Expected[Box].Log);
+    EXPECT_EQ(Seen[Box].Generator, Expected[Box].Generator);
   }
 }
 

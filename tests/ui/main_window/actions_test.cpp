@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "main_window_fixture.h"
+#include "support/full_disk.h"
 #include "state/game_state.h"
 #include "ui/main_window/time_played.h"
 #include "support/printed_name.h"
@@ -219,6 +220,21 @@ TEST_P(NextPlotTest, CyclesThroughThePlotsAndKeepsTheLeftPlotsTerrain) {
   const Lines Log = NewLogTexts();
   EXPECT_EQ(Log.back(), "Přepnuto na další pozemek: " + std::to_string(GetParam().To));
   EXPECT_EQ(NewDrawCalls().back(), "flip");
+}
+
+// On a full disk the plot left cannot keep its terrain: the plot shown stays, and a box says why.
+TEST_P(NextPlotTest, AFullDiskKeepsThePlotShown) {
+  const std::string LeftMap = Folder.ReadRaw("Save/Workdir/Mapa" + std::to_string(GetParam().From) + ".sav");
+  {
+    const TFullDisk Full;
+    EXPECT_TRUE(Form->KeyDown(VK_F5));
+  }
+  EXPECT_EQ(State.CurrentPlot, GetParam().From);
+  EXPECT_EQ(State.TerrainMap[1], 16);
+  EXPECT_EQ(Folder.ReadRaw("Save/Workdir/Mapa" + std::to_string(GetParam().From) + ".sav"), LeftMap);
+  ASSERT_EQ(Host.Boxes.size(), 1u);
+  EXPECT_EQ(Host.Boxes[0].Caption, "Pozemek");
+  EXPECT_EQ(Host.Boxes[0].Text.rfind("Na další pozemek nelze přejít, mapu pozemku nelze uložit!\nDisk je plný: ", 0), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Plots, NextPlotTest,

@@ -192,6 +192,7 @@ TEST_F(GameStartTest, TooFewPartnerPortraitsAreNamedInTheLog) {
 TEST_F(GameStartTest, AWorkingFolderThatCannotBeWrittenKeepsTheMenu) {
   std::filesystem::remove_all(Folder.Path() / "Save/Workdir");
   WriteFile("Save/Workdir", "not a folder");
+  Host.Boxes.clear();
   StartNewGame();
 
   EXPECT_TRUE(Host.ModalForms.empty());
@@ -199,9 +200,12 @@ TEST_F(GameStartTest, AWorkingFolderThatCannotBeWrittenKeepsTheMenu) {
   EXPECT_TRUE(Form->ListBox2.Visible());
   EXPECT_FALSE(State.Buildings.Exists());
   EXPECT_NE(State.ScreenStage, 7);
-  const Lines Log = NewLogTexts();
-  EXPECT_TRUE(std::any_of(Log.begin(), Log.end(),
-                          [](const std::string& Line) { return Line.rfind("V aplikaci nastala chyba: ", 0) == 0; }));
+  ASSERT_EQ(Host.Boxes.size(), 1u);
+  EXPECT_EQ(Host.Boxes[0].Caption, "Nová hra");
+  EXPECT_EQ(Host.Boxes[0].Text.rfind("Novou hru nelze začít, mapu pozemku nelze uložit!\nCesta nenalezena: ", 0), 0u)
+      << Host.Boxes[0].Text;
+  EXPECT_TRUE(Logged(NewLogTexts(), "Novou hru nelze začít, mapu pozemku nelze uložit! " +
+                                        Host.Boxes[0].Text.substr(Host.Boxes[0].Text.find('\n') + 1)));
   // No game runs: the turn's key does nothing.
   Form->KeyDown(VK_F4);
   EXPECT_EQ(State.Season, ssSpring);
@@ -263,7 +267,8 @@ TEST_F(LoadFromMenuTest, AnIncompletePositionLeavesTheMenuWithNoGame) {
   ClickMap(100, 100);
 
   ASSERT_EQ(Host.Boxes.size(), 1u);
-  EXPECT_EQ(Host.Boxes[0].Text, "V této složce se nenachází platná uložená pozice této hry!!!");
+  EXPECT_EQ(Host.Boxes[0].Text,
+            "V této složce se nenachází platná uložená pozice této hry!!!\nSoubor nenalezen: Save\\Rozbita\\world.sav");
   EXPECT_EQ(Host.Boxes[0].Caption, "Nemohu nahrát hru!");
   EXPECT_TRUE(Logged(NewLogTexts(), "Nelze nahrát uložená hra!"));
   for (int N = 1; N <= 6; ++N) EXPECT_TRUE(Form->BitBtn(N)->Visible());

@@ -11,7 +11,10 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/land/terrain.h"
+#include "support/full_disk.h"
+#include "support/next_draws.h"
 #include "support/windows/game_controls_probe.h"
+#include "turn/frame/phases.h"
 #include "ui/second_window/dialog_pages.h"
 
 namespace {
@@ -112,6 +115,31 @@ TEST_F(CharacterPageTest, ConfirmingANewPlayerStoresTheChoiceAndAsksForTheHouse)
   EXPECT_EQ(Log.back(), "Formulář 2 ukončen");
 }
 
+// "Ok" on a full disk used to do nothing and show nothing: the map write threw before the page
+// closed, with the names already taken.
+TEST_F(CharacterPageTest, AFullDiskKeepsThePageOpenWithABoxAndTakesNothing) {
+  State.InitialBuildingsLeft = 5;
+  const std::string PanelBefore = Form->StatusBar1.Panels(7).Text();
+  WhileOpen([this, &PanelBefore] {
+    Answer("Bohouš", "Brumov", rlHindu);
+    {
+      const TFullDisk Full;
+      Second->Button4.Click();
+    }
+    EXPECT_TRUE(Second->Visible());
+    EXPECT_NE(State.PlayerName, "Bohouš");
+    EXPECT_EQ(Form->StatusBar1.Panels(7).Text(), PanelBefore);
+    EXPECT_FALSE(Form->LabelHint.Visible());
+    Second->Button4.Click();  // room again: the choice goes through
+  });
+  ASSERT_EQ(Host.Boxes.size(), 1u);
+  EXPECT_EQ(Host.Boxes[0].Caption, "Výběr hráče");
+  EXPECT_EQ(Host.Boxes[0].Text,
+            "Výběr hráče nebyl potvrzen, mapu pozemku nelze uložit!\nDisk je plný: Save\\Workdir\\Mapa1.sav.new");
+  EXPECT_EQ(State.PlayerName, "Bohouš");
+  EXPECT_TRUE(Form->LabelHint.Visible());
+}
+
 TEST_F(CharacterPageTest, AnHeirsConfirmationLeavesTheControlsAlone) {
   State.InitialBuildingsLeft = 0;
   const std::string Before = GameControlsOn(*Form);
@@ -121,6 +149,43 @@ TEST_F(CharacterPageTest, AnHeirsConfirmationLeavesTheControlsAlone) {
   });
   EXPECT_EQ(State.PlayerName, "Syn");
   EXPECT_EQ(GameControlsOn(*Form), Before);
+}
+
+// After a son's takeover the player may rewrite the character: the page opens with the farm's
+// name, company, religion and portrait, and stepping starts from that portrait.
+TEST_F(CharacterPageTest, AnHeirRewritingTheCharacterStartsFromTheFarmsOwn) {
+  State.InitialBuildingsLeft = 0;
+  State.PlayerName = "Otec";
+  State.CompanyName = "Brumov";
+  State.Religion = rlHindu;
+  State.PlayerPortrait = 2;
+  State.ProfilePortrait = 255;
+  State.ChildCount = 1;
+  State.ChildName[0] = "Petr";
+  State.ChildIsMale[0] = 1;
+  State.ChildAge[0] = 25;
+  Host.QueueAnswers({IDYES, IDYES});  // hand the farm over; rewrite the name
+  SetNextDraws({{100, 57}});  // the takeover, an unmarried son with no girl in view
+  bool PageOpened = false;
+  Host.QueueModal([&](TForm&) {
+    PageOpened = true;
+    EXPECT_EQ(Second->Edit1.Text(), "Otec");
+    EXPECT_EQ(Second->Edit2.Text(), "Brumov");
+    EXPECT_EQ(Second->ComboBox1.ItemIndex(), rlHindu);
+    EXPECT_EQ(Second->Imagecl.Picture(), "Bmp\\Lidi\\H2.jpg");
+    EXPECT_EQ(State.ProfilePortrait, 2);
+    Second->Button3.Click();
+    EXPECT_EQ(Second->Imagecl.Picture(), "Bmp\\Lidi\\H1.jpg");
+    Answer("Petr", "Brumov a syn", rlHindu);
+    Second->Button4.Click();
+  });
+  ProcessChildren();
+  EXPECT_TRUE(PageOpened);
+  EXPECT_EQ(State.PlayerName, "Petr");
+  EXPECT_EQ(State.CompanyName, "Brumov a syn");
+  EXPECT_EQ(State.PlayerPortrait, 1);
+  EXPECT_EQ(State.ChildCount, 0);
+  EXPECT_EQ(Host.PendingAnswers(), 0u);
 }
 
 // Names are saved in code page 1250: a letter it lacks came back as "?" after a save and a load.

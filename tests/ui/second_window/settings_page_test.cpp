@@ -103,15 +103,21 @@ TEST_F(SettingsPageTest, MusicSwitchedOnStartsAFileAndSwitchedOffStopsNone) {
 
 TEST_F(SettingsPageTest, AFileThatCannotBeWrittenKeepsThePageOpen) {
   Folder.MakeFolders("config.sav");
+  const TConfig Before = Config;
   OpenSettings([&] {
     Choose(TConfig{1, 1, 0, 0});
     Second->Button6.Click();
     EXPECT_TRUE(Second->Visible());
     Second->Button7.Click();
   });
+  // The box says why; the settings in use stay those on the disk.
+  ASSERT_EQ(Host.Boxes.size(), 1u);
+  EXPECT_EQ(Host.Boxes[0].Caption, "Nastavení");
+  EXPECT_EQ(Host.Boxes[0].Text, "Nastavení nebylo uloženo!\nJe to adresář: config.sav.new");
+  EXPECT_EQ(Config.ShowMinorEvents, Before.ShowMinorEvents);
+  EXPECT_EQ(Config.NewsNotice, Before.NewsNotice);
   const Lines Log = NewLogTexts();
-  EXPECT_TRUE(std::any_of(Log.begin(), Log.end(),
-                          [](const std::string& Line) { return Line.rfind("V aplikaci nastala chyba: ", 0) == 0; }));
+  EXPECT_NE(std::find(Log.begin(), Log.end(), "Nastavení nebylo uloženo! Je to adresář: config.sav.new"), Log.end());
   EXPECT_EQ(std::find(Log.begin(), Log.end(), "Nastavení uloženo"), Log.end());
 }
 

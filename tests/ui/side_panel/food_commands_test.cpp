@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -79,6 +81,34 @@ TEST_F(FoodBoxTest, DealsMoveThePricesAndShowTheStock) {
   EXPECT_EQ(Form->StatusBar1.Panels(spFood).Text(), "1500");
   Log = NewLogTexts();
   EXPECT_NE(std::find(Log.begin(), Log.end(), "Prodáno jídlo: 1000"), Log.end());
+}
+
+// A deal button left enabled from a state that has changed since: selling more food than there
+// is used to leave a negative stock that no save could be loaded with.
+TEST_F(FoodBoxTest, AStaleDealButtonTradesNothing) {
+  const struct {
+    const char* Name;
+    TButton TForm1::*Button;
+    std::function<void()> Change;  // after the box was shown
+  } Cases[] = {
+      {"SellingMoreThanInStock", &TForm1::Button3, [] { State.Food = 300; }},
+      {"BuyingBeyondTheCash", &TForm1::Button2, [] { State.Money = 500; }},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Form->SpeedButton13.Click();
+    ASSERT_TRUE(((*Form).*Case.Button).Enabled());
+    Case.Change();
+    const int64_t Money = State.Money;
+    const int32_t Food = State.Food;
+    ((*Form).*Case.Button).Click();
+    EXPECT_EQ(State.Money, Money);
+    EXPECT_EQ(State.Food, Food);
+    EXPECT_FALSE(((*Form).*Case.Button).Enabled());
+    State.Food = 1500;
+    State.Money = 100000;
+    Form->SpeedButton13.Click();  // the box closes for the next case
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "family_panel_fixture.h"
 #include "platform/host.h"
+#include "platform/rtl.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "support/next_draws.h"
@@ -106,11 +107,16 @@ TEST_F(GirlSearchTest, ARefusalEndsTheSearchAtTheLeavingPrice) {
   }
 }
 
+// A rebuild can leave all three girls up (a click always puts one down). A draw that would
+// accept her is ready, but with nobody chosen no acceptance is drawn at all.
 TEST_F(GirlSearchTest, NoGirlDownMeansNoAcceptance) {
   GoToThePub();
-  Form->SpeedButton19.Click();  // the left girl was down: released
+  for (TSpeedButton* Girl : {&Form->SpeedButton19, &Form->SpeedButton17, &Form->SpeedButton18}) Girl->SetDown(false);
+  SetNextDraws({{4, 0}});  // whatever the girl's range, this draw comes out 0: she would say yes
   Form->SpeedButton9.Click();
   EXPECT_EQ(State.PartnerStatus, psSingle);
+  EXPECT_EQ(NewBoxes().back(), "Hledání dívky: Šel si tedy pryč, ale dal sis alespoň pár piv. To tě stojí 100Kč.");
+  EXPECT_EQ(Random(4), 0);  // the accepting draw is still the next one
 }
 
 // A yes: traits drawn (standard Random(2), beauty Random(3) + 6, wits Random(6) + 3), the

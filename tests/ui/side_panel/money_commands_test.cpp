@@ -128,4 +128,42 @@ INSTANTIATE_TEST_SUITE_P(
                     TBankCase{"RepayAllWithEnough", 16, 1000, 80000, 50000, 400000, 30000, 0, "Zaplaceny všechny dluhy"}),
     [](const testing::TestParamInfo<TBankCase>& Info) { return Info.param.Name; });
 
+struct TStaleCase {
+  const char* Name;
+  int Button;
+  int Amount;
+  int64_t Money, Debt, CompanyValue;
+};
+
+class StaleBankButtonTest : public MoneyTabTest, public testing::WithParamInterface<TStaleCase> {};
+
+// A button still enabled from a state that has changed since (the windows outlive a game): the
+// command checks what the bank allows, books nothing and the buttons show it again. A repayment
+// above the debt used to leave a negative debt that no save could be loaded with.
+TEST_P(StaleBankButtonTest, BooksNothing) {
+  const TStaleCase& Case = GetParam();
+  State.Money = Case.Money;
+  State.Debt = Case.Debt;
+  State.CompanyValue = Case.CompanyValue;
+  Rebuild(3);
+  Form->SpinEdit2.UserSetValue(Case.Amount);
+  Form->SpeedButton(Case.Button)->SetEnabled(true);
+  NewLogTexts();
+  Form->SpeedButton(Case.Button)->Click();
+  EXPECT_EQ(State.Money, Case.Money);
+  EXPECT_EQ(State.Debt, Case.Debt);
+  EXPECT_EQ(NewLogTexts(), std::vector<std::string>{});
+  EXPECT_FALSE(Form->SpeedButton(Case.Button)->Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, StaleBankButtonTest,
+    testing::Values(TStaleCase{"BorrowAboveTheCredit", 13, 5000, 1000, 398000, 400000},
+                    TStaleCase{"RepayAboveTheDebt", 14, 3000, 30000, 1287, 400000},
+                    TStaleCase{"RepayAboveTheCash", 14, 3000, 2000, 10000, 400000},
+                    TStaleCase{"BorrowTheMostWithNoCredit", 15, 1000, 1000, 400000, 400000},
+                    TStaleCase{"RepayAllWithNoDebt", 16, 1000, 30000, 0, 400000},
+                    TStaleCase{"RepayAllWithNoCash", 16, 1000, 0, 5000, 400000}),
+    [](const testing::TestParamInfo<TStaleCase>& Info) { return Info.param.Name; });
+
 }  // namespace

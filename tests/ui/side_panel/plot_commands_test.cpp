@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "state/kinds.h"
 #include "state/screen_door.h"
 #include "side_panel_fixture.h"
+#include "support/full_disk.h"
 
 namespace {
 
@@ -86,10 +88,13 @@ TEST_F(PlotCommandTest, RefusedPurchasesLeaveEverythingAsItWas) {
     const char* Template;  // nullptr: no template file at all
     int Plots;
     const char* Box;
+    bool FullDisk = false;
   } Cases[] = {
       // In this order: the program folder stays from case to case.
       {"NoTemplate", nullptr, 2, "Pozemek: Nevybral jste žádnou mapu pozemku."},
       {"ShortTemplate", "short", 2, "Pozemek: Mapu pozemku nelze přečíst, pozemek nebyl koupen."},
+      {"FullDisk", "full", 2,
+       "Pozemek: Pozemek nebyl koupen, jeho mapu nelze uložit!\nDisk je plný: Save\\Workdir\\Mapa3.sav.new", true},
       {"FullFarm", "full", 255, "Pozemek: Víc pozemků už mít nemůžete."},
   };
   for (const auto& Case : Cases) {
@@ -100,7 +105,11 @@ TEST_F(PlotCommandTest, RefusedPurchasesLeaveEverythingAsItWas) {
     if (Case.Template) WriteFile("Mapy/Louka.map", Case.Template == std::string("full") ? FilledMap(0) : FilledMap(0).substr(0, 191));
     const auto FilesBefore = Files();
     const TGameState StateBefore = State;
-    ClickBuy();
+    {
+      std::optional<TFullDisk> Full;
+      if (Case.FullDisk) Full.emplace();
+      ClickBuy();
+    }
     const std::vector<std::string> Boxes = NewBoxes();
     ASSERT_FALSE(Boxes.empty());
     EXPECT_EQ(Boxes.back(), Case.Box);
@@ -150,6 +159,29 @@ TEST_F(PlotCommandTest, TheOnlyPlotOrOneWithBuildingsIsNotForSale) {
   Form->SpeedButton10Click(&Form->SpeedButton10);
   EXPECT_TRUE(NewBoxes().empty());
   EXPECT_EQ(State.PlotCount, 1);
+}
+
+// Buttons left enabled from a state that has changed since: a sale of a plot a building now
+// stands on used to leave that building on a plot beyond the farm, which no save could be loaded
+// with; a purchase beyond the cash took it.
+TEST_F(PlotCommandTest, StaleButtonsNeitherSellNorBuy) {
+  OwnPlots(2, 2);
+  WriteFile("Mapy/Louka.map", FilledMap(0));
+  Rebuild(5);
+  ASSERT_TRUE(Form->SpeedButton9.Enabled());
+  ASSERT_TRUE(Form->SpeedButton10.Enabled());
+  AddBuilding(bkHenHouse, 100, 0, 0, 0, 50, 2, 0);
+  State.Money = 1000;
+  const auto FilesBefore = Files();
+  NewBoxes();
+  Form->SpeedButton10.Click();
+  Form->SpeedButton9.Click();
+  EXPECT_TRUE(NewBoxes().empty());
+  EXPECT_EQ(Files(), FilesBefore);
+  EXPECT_EQ(State.PlotCount, 2);
+  EXPECT_EQ(State.Money, 1000);
+  EXPECT_FALSE(Form->SpeedButton9.Enabled());
+  EXPECT_FALSE(Form->SpeedButton10.Enabled());
 }
 
 }  // namespace

@@ -1,39 +1,17 @@
 #include "side_panel/side_panel_fixture.h"
 
+#include "support/windows/button_pictures.h"
+#include "support/windows/side_panel_farm.h"
+
 #include "state/buildings/registry.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
 
-const std::vector<std::string> SidePanelTest::PictureNames = {
-    "stav",     "pareni",    "zabitm",    "samec",     "samice",   "zabitv",   "postavit",  "bvelka",
-    "zatravnit", "odstrelit", "spalit",   "zavodnit",  "pes",      "jittam",   "vzitse",    "darekk",
-    "rozejitse", "rozvestse", "diten",    "svatbam",   "svatbas",  "svatbav",  "darekm",    "dareks",
-    "darekv",   "dite1",     "dite2",     "dite3",     "dite4",    "dite5",    "penizet",   "penizem",
-    "penizec",  "zu",        "pujcit",    "vratit",    "pujcitv",  "vratitv",  "delnik",    "elektr",
-    "vodar",    "veter",     "najmout",   "propustit", "propustitv", "pmin",   "pozemekk",  "pozemekp",
-    "darovat",  "noviny",    "jidlo",     "opravitvse", "statici",
-};
-
 void SidePanelTest::SetUp() {
   MainWindowTest::SetUp();
   EnterGameScreen();
-  for (const std::string& Name : PictureNames) WriteFile("Bmp/Menu/" + Name + ".bmp");
-  State.PriceIndex = 100;
-  State.Money = 100000;
-  State.Year = 1;
-  State.Season = ssSpring;
-  State.CurrentPlot = 1;
-  State.PlotCount = 1;
-  for (int Kind = 0; Kind < AnimalKindCount; ++Kind) {
-    State.AnimalMalePrice[Kind] = 5000 + 100 * Kind;
-    State.AnimalFemalePrice[Kind] = 1000 + 100 * Kind;
-    State.AnimalYoungPrice[Kind] = 500 + 10 * Kind;
-  }
-  for (int Kind = 0; Kind <= bkTemple; ++Kind) {
-    State.SmallBuildingPrice[Kind] = 10000 + 1000 * Kind;
-    State.LargeBuildingPrice[Kind] = 80000 + 1000 * Kind;
-  }
-  AddBuilding(bkHouse, 100, 0, 0, 0, 18, 1, 0);
+  for (const std::string& Name : SidePanelPictureNames) WriteFile("Bmp/Menu/" + Name + ".bmp");
+  SetUpSidePanelFarm();
   NewLogTexts();
   Host.Boxes.clear();
 }

@@ -21,6 +21,4 @@ class SidePanelTest : public MainWindowTest {
   std::vector<std::string> NewBoxes();
   // The first log line since the last call that begins with Start, or "".
   std::string LoggedLine(const std::string& Start);
-
-  static const std::vector<std::string> PictureNames;
 };

@@ -49,6 +49,10 @@ void SaveAnimalsFile(const std::string& FileName, const TGameState& Source) {
   WriteLog("Uložena zvířata do souboru " + LoggedFileName(FileName));
 }
 
+void CheckAnimalsFile(const std::string& FileName, const TGameState& Source) {
+  CheckRecordFile(FileName, [&](TRangeChecker& Io) { Layout(Io, Source); });
+}
+
 void LoadAnimalsFile(const std::string& FileName, TGameState& Target) {
   ReadRecordFile(FileName, Width, Records, [&](TRecordReader& Io) { Layout(Io, Target); });
   WriteLog("Nahrána zvířata ze souboru " + FileName);

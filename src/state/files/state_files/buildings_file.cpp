@@ -1,6 +1,7 @@
 // "buildings.sav": one ten-byte record per building in list order, the house first.
 #include <array>
 
+#include "platform/rtl.h"
 #include "state/kinds.h"
 #include "state/files/logged_names.h"
 #include "state/log.h"
@@ -44,14 +45,26 @@ TBuilding Decode(const uint8_t* Bytes) {
 }
 
 // Whether each plot number lies within the plots owned is checked with the whole position.
-void CheckBuilding(const TRecordReader& Reader, const TBuilding& Building) {
-  Reader.CheckRange(Building.Kind, FieldRange::BuildingKind);
-  Reader.CheckRange(Building.Stability, FieldRange::Stability);
-  Reader.CheckRange(Building.Tile, FieldRange::Tile);
-  Reader.CheckRange(Building.Plot, FieldRange::Plot);
+template <typename TChecker>
+void CheckBuilding(const TChecker& Checker, const TBuilding& Building) {
+  Checker.CheckRange(Building.Kind, FieldRange::BuildingKind);
+  Checker.CheckRange(Building.Stability, FieldRange::Stability);
+  Checker.CheckRange(Building.Tile, FieldRange::Tile);
+  Checker.CheckRange(Building.Plot, FieldRange::Plot);
 }
 
 }  // namespace
+
+void CheckBuildingsFile(const std::string& FileName, const TGameState& Source) {
+  const TRangeChecker Checker(FileName);
+  if (Source.Buildings.Count() == 0) Checker.Refuse("neobsahuje žádnou budovu");
+  for (const TBuilding& Building : Source.Buildings) {
+    CheckBuilding(Checker, Building);
+    if (Building.Plot > Source.PlotCount)
+      Checker.Refuse("budova stojí na pozemku č." + IntToStr(Building.Plot) + ", pozemků je " +
+                     IntToStr(Source.PlotCount));
+  }
+}
 
 void SaveBuildingsFile(const std::string& FileName, const TGameState& Source) {
   TTypedFile File(FileName, Width, TTypedFile::TMode::Write);

@@ -38,6 +38,10 @@ void SaveFamilyFile(const std::string& FileName, const TGameState& Source) {
   WriteLog("Uložena rodina do souboru " + LoggedFileName(FileName));
 }
 
+void CheckFamilyFile(const std::string& FileName, const TGameState& Source) {
+  CheckRecordFile(FileName, [&](TRangeChecker& Io) { Layout(Io, Source); });
+}
+
 void LoadFamilyFile(const std::string& FileName, TGameState& Target) {
   ReadRecordFile(FileName, Width, Records, [&](TRecordReader& Io) { Layout(Io, Target); });
   WriteLog("Nahrána rodina ze souboru " + FileName);

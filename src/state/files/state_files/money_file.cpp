@@ -31,6 +31,10 @@ void SaveMoneyFile(const std::string& FileName, const TGameState& Source) {
   WriteLog("Uloženy peníze do souboru " + LoggedFileName(FileName));
 }
 
+void CheckMoneyFile(const std::string& FileName, const TGameState& Source) {
+  CheckRecordFile(FileName, [&](TRangeChecker& Io) { Layout(Io, Source); });
+}
+
 void LoadMoneyFile(const std::string& FileName, TGameState& Target) {
   ReadRecordFile(FileName, Width, Records, [&](TRecordReader& Io) { Layout(Io, Target); });
   WriteLog("Nahrány peníze ze souboru " + FileName);

@@ -14,6 +14,15 @@ constexpr size_t MaxItemsPerTopic = 0xFFFF;
 
 }  // namespace
 
+void CheckNewsFile(const std::string& FileName, const TGameState& Source) {
+  const TRangeChecker Checker(FileName);
+  for (const std::vector<uint16_t>& Items : Source.NewsLists) {
+    if (Items.empty()) continue;  // saved as a topic without news
+    Checker.Field(static_cast<int64_t>(Items.size() - 1), FieldRange::NewsCount);
+    for (size_t i = 1; i < Items.size(); ++i) Checker.Field(Items[i], FieldRange::NewsItem);
+  }
+}
+
 void SaveNewsFile(const std::string& FileName, TGameState& Source) {
   for (int Topic = 0; Topic < NewsTopicCount; ++Topic) {
     std::vector<uint16_t>& Items = Source.NewsLists[Topic];

@@ -36,7 +36,25 @@ void Other2Layout(TIo& Io, TState& S) {
   Io.Field(S.WaterSupply, FieldRange::WaterSupply);
 }
 
+// The plot shown is one of those owned.
+template <typename TIo>
+void CheckPlotShown(TIo& Io, const TGameState& S) {
+  if (S.PlotCount < S.CurrentPlot)
+    Io.Refuse("PlotCount je " + IntToStr(S.PlotCount) + ", menší než CurrentPlot " + IntToStr(S.CurrentPlot));
+}
+
 }  // namespace
+
+void CheckOther1File(const std::string& FileName, const TGameState& Source) {
+  CheckRecordFile(FileName, [&](TRangeChecker& Io) {
+    Other1Layout(Io, Source);
+    CheckPlotShown(Io, Source);
+  });
+}
+
+void CheckOther2File(const std::string& FileName, const TGameState& Source) {
+  CheckRecordFile(FileName, [&](TRangeChecker& Io) { Other2Layout(Io, Source); });
+}
 
 void SaveOther1File(const std::string& FileName, const TGameState& Source) {
   WriteRecordFile(FileName, Other1Width, [&](TRecordWriter& Io) { Other1Layout(Io, Source); });
@@ -46,9 +64,7 @@ void SaveOther1File(const std::string& FileName, const TGameState& Source) {
 void LoadOther1File(const std::string& FileName, TGameState& Target) {
   ReadRecordFile(FileName, Other1Width, Other1Records, [&](TRecordReader& Io) {
     Other1Layout(Io, Target);
-    if (Target.PlotCount < Target.CurrentPlot)  // the plot shown is one of those owned
-      Io.Refuse("PlotCount je " + IntToStr(Target.PlotCount) + ", menší než CurrentPlot " +
-                IntToStr(Target.CurrentPlot));
+    CheckPlotShown(Io, Target);
   });
   WriteLog("Nahráno ostatní (1.část) ze souboru " + FileName);
 }

@@ -40,10 +40,27 @@ uint64_t TRecordReader::Next() {
   return Number;
 }
 
+namespace {
+
+bool InRange(int64_t Number, const TFieldRange& Range) { return Number >= Range.Low && Number <= Range.High; }
+
+std::string OutOfRange(int64_t Number, const TFieldRange& Range) {
+  return std::string(Range.Field) + " je " + IntToStr(Number) + ", povoleno " + IntToStr(Range.Low) + ".." +
+         IntToStr(Range.High);
+}
+
+}  // namespace
+
 void TRecordReader::CheckRange(int64_t Number, const TFieldRange& Range) const {
-  if (Number < Range.Low || Number > Range.High)
-    Refuse(std::string(Range.Field) + " je " + IntToStr(Number) + ", povoleno " + IntToStr(Range.Low) + ".." +
-           IntToStr(Range.High));
+  if (!InRange(Number, Range)) Refuse(OutOfRange(Number, Range));
+}
+
+void TRangeChecker::Field(int64_t Number, const TFieldRange& Range) const {
+  if (!InRange(Number, Range)) Refuse(OutOfRange(Number, Range));
+}
+
+void TRangeChecker::Refuse(const std::string& Reason) const {
+  throw EInOutError("Stav hry nelze uložit do souboru " + FileName_ + ": " + Reason + ".");
 }
 
 void TRecordReader::ExpectEnd() const {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -85,6 +86,35 @@ class TRecordReader {
   std::vector<uint8_t> Bytes_;
   size_t Offset_ = 0;
 };
+
+// Walks a layout over a state about to be saved and refuses a value that the reader would refuse,
+// naming the file and the field, before anything is written (EInOutError).
+class TRangeChecker {
+ public:
+  explicit TRangeChecker(std::string FileName) : FileName_(std::move(FileName)) {}
+
+  void Value(int64_t) {}
+  void Field(int64_t Number, const TFieldRange& Range) const;
+  template <typename T, int Lo, int Hi>
+  void Fields(const TIndexedArray<T, Lo, Hi>& Numbers, const TFieldRange& Range) const {
+    for (const T& Number : Numbers) Field(Number, Range);
+  }
+  void NonZeroFlag(uint8_t) {}
+  void OneFlag(uint8_t) {}
+  template <int Lo, int Hi>
+  void OneFlags(const TIndexedArray<uint8_t, Lo, Hi>&) {}
+  void CheckRange(int64_t Number, const TFieldRange& Range) const { Field(Number, Range); }
+  [[noreturn]] void Refuse(const std::string& Reason) const;
+
+ private:
+  std::string FileName_;
+};
+
+template <typename TLayout>
+void CheckRecordFile(const std::string& FileName, TLayout&& Layout) {
+  TRangeChecker Checker(FileName);
+  Layout(Checker);
+}
 
 // Walks a layout without a file, noting the range of each record in order (a flag has none).
 class TFieldLister {

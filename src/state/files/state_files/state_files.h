@@ -46,14 +46,31 @@ void LoadOther1File(const std::string& FileName, TGameState& Target = State);
 void SaveOther2File(const std::string& FileName, const TGameState& Source = State);
 void LoadOther2File(const std::string& FileName, TGameState& Target = State);
 
-// The eleven files in the order of every save and load.
+// The checks a save runs before anything is written: each refuses, naming the file and the field,
+// a value that the file's reader would refuse (EInOutError).
+void CheckAnimalsFile(const std::string& FileName, const TGameState& Source);
+void CheckFamilyFile(const std::string& FileName, const TGameState& Source);
+void CheckBuildingsFile(const std::string& FileName, const TGameState& Source);
+void CheckWorkersFile(const std::string& FileName, const TGameState& Source);
+void CheckWorldFile(const std::string& FileName, const TGameState& Source);
+void CheckNewsFile(const std::string& FileName, const TGameState& Source);
+void CheckMoneyFile(const std::string& FileName, const TGameState& Source);
+void CheckOther1File(const std::string& FileName, const TGameState& Source);
+void CheckOther2File(const std::string& FileName, const TGameState& Source);
+
+// The eleven files in the order of every save and load. The text files have no check: any line
+// that a name field holds reads back.
 struct TStateFile {
   const char* Name;
   void (*Save)(const std::string& FileName, TGameState& Source);
   void (*Load)(const std::string& FileName, TGameState& Target);
+  void (*Check)(const std::string& FileName, const TGameState& Source);
 };
 inline constexpr int StateFileCount = 11;
 extern const std::array<TStateFile, StateFileCount> StateFiles;
+
+// Every file's check on Source, in the order of the files.
+void CheckStateForSave(const TGameState& Source);
 
 // The range of each record of the files of fixed layout, in order; a flag's entry is null.
 std::vector<const TFieldRange*> AnimalsFileFields();

@@ -24,6 +24,10 @@ void SaveWorkersFile(const std::string& FileName, const TGameState& Source) {
   WriteLog("Uloženi zaměstnanci do souboru " + LoggedFileName(FileName));
 }
 
+void CheckWorkersFile(const std::string& FileName, const TGameState& Source) {
+  CheckRecordFile(FileName, [&](TRangeChecker& Io) { Layout(Io, Source); });
+}
+
 void LoadWorkersFile(const std::string& FileName, TGameState& Target) {
   ReadRecordFile(FileName, Width, Records, [&](TRecordReader& Io) { Layout(Io, Target); });
   WriteLog("Nahráni zaměstnanci ze souboru " + FileName);

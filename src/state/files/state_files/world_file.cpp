@@ -41,6 +41,10 @@ void SaveWorldFile(const std::string& FileName, const TGameState& Source) {
   WriteLog("Uložen příběh do souboru " + LoggedFileName(FileName));
 }
 
+void CheckWorldFile(const std::string& FileName, const TGameState& Source) {
+  CheckRecordFile(FileName, [&](TRangeChecker& Io) { Layout(Io, Source); });
+}
+
 void LoadWorldFile(const std::string& FileName, TGameState& Target) {
   ReadRecordFile(FileName, Width, Records, [&](TRecordReader& Io) { Layout(Io, Target); });
   WriteLog("Nahrán příběh ze souboru " + FileName);

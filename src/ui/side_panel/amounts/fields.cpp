@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "platform/rtl.h"
+#include "state/economy/bank.h"
+#include "state/economy/food_market.h"
 #include "state/game_state.h"
 #include "ui/main_window/form1.h"
 #include "ui/side_panel/amounts/amounts.h"
@@ -37,11 +39,10 @@ void TForm1::SpinEdit1Change(TObject*) {
 
 void TForm1::SpinEdit2Change(TObject*) {
   const int64_t Amount = OfferedAmount(SpinEdit2).value_or(0);
-  const int64_t Credit = State.CompanyValue - State.Debt;
-  SpeedButton13.SetEnabled(Amount > 0 && Amount <= Credit);
-  SpeedButton14.SetEnabled(Amount > 0 && Amount <= State.Money && Amount <= State.Debt);
-  SpeedButton15.SetEnabled(Credit > 0);
-  SpeedButton16.SetEnabled(State.Money > 0 && State.Debt > 0);
+  SpeedButton13.SetEnabled(MayBorrow(Amount));
+  SpeedButton14.SetEnabled(MayRepay(Amount));
+  SpeedButton15.SetEnabled(MayBorrowTheMost());
+  SpeedButton16.SetEnabled(MayRepayEverything());
 }
 
 void TForm1::SpinEdit3Change(TObject*) {
@@ -61,8 +62,8 @@ void TForm1::SpinEdit6Change(TObject*) {
     return;
   }
   const int64_t Cost = *Amount * State.FoodBuyPrice;
-  Button2.SetEnabled(Cost <= State.Money);
-  Button3.SetEnabled(*Amount <= State.Food);
+  Button2.SetEnabled(MayBuyFood(*Amount));
+  Button3.SetEnabled(MaySellFood(*Amount));
   Button2.SetHint("Nakoupit jídlo za " + IntToStr(Cost) + "Kč");
   Button3.SetHint("Prodat jídlo za " + IntToStr(*Amount * State.FoodSellPrice) + "Kč");
 }

@@ -1,6 +1,6 @@
 // The animals tab's commands: the information view, mating, killing young and adult animals and
-// buying animals. Their buttons are enabled only when the command is allowed, so the commands
-// themselves test neither money nor stock again.
+// buying animals. Their buttons are enabled only when the command is allowed, and each command
+// checks the same rule again, since a button may be left enabled from a state changed since.
 #include <numeric>
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "state/animals/adult_killing.h"
 #include "state/animals/killing.h"
 #include "state/buildings/capacity.h"
+#include "state/buildings/places.h"
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/log.h"
@@ -93,6 +94,18 @@ void BuyFemales(uint8_t Kind, int32_t Asked) {
   RefreshScreen();
 }
 
+bool AnimalCommandAllowed(int Button, uint8_t Kind, int32_t Count) {
+  const TAnimalCommands Allowed = AllowedAnimalCommands(Kind, Count, GetFreeCapacity(Kind));
+  switch (Button) {
+    case 10: return Allowed.Mate;
+    case 11: return Allowed.KillYoung;
+    case 12: return Allowed.BuyMale;
+    case 13: return Allowed.BuyFemales;
+    // Killing adults tells of a count above the herd itself, and the building loss drives it.
+    default: return true;
+  }
+}
+
 }  // namespace
 
 void RunAnimalsTabButton(TForm1& Form, int Button, TObject*) {
@@ -100,6 +113,11 @@ void RunAnimalsTabButton(TForm1& Form, int Button, TObject*) {
   if (Item < 0 || Item >= AnimalKindCount) return;
   const uint8_t Kind = static_cast<uint8_t>(Item);
   const int32_t Count = Form.SpinEdit1.Value();
+  if (!AnimalCommandAllowed(Button, Kind, Count)) {
+    // A button left enabled: the row now shows what is allowed, and nothing happens.
+    Form.RadioGroup1Click(&Form.SpinEdit1);
+    return;
+  }
   switch (Button) {
     case 9: SwitchInfoView(Form); break;
     case 10: MateAnimals(Kind); break;

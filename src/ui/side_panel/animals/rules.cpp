@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "platform/rtl.h"
+#include "state/animals/herd.h"
+#include "state/game_state.h"
 #include "state/internal_error.h"
 #include "state/kinds.h"
 
@@ -35,3 +38,29 @@ const TAnimalTabRules& AnimalTabRules(uint8_t Kind) {
 }
 
 int32_t& MatingCounter(const TAnimalHerd& Herd) { return Herd.ExpectedYoung ? *Herd.ExpectedYoung : *Herd.Young; }
+
+namespace {
+
+bool AnyAdult(std::span<const int32_t> ByAge, int AdultAge) {
+  return std::any_of(ByAge.begin() + std::min<size_t>(AdultAge, ByAge.size()), ByAge.end(),
+                     [](int32_t Count) { return Count > 0; });
+}
+
+}  // namespace
+
+TAnimalCommands AllowedAnimalCommands(uint8_t Kind, int64_t Count, int64_t Free) {
+  const TAnimalTabRules& Kinds = AnimalTabRules(Kind);
+  const TAnimalHerd Herd = HerdOf(Kind);
+  const int64_t HerdCount = HerdSize(Kind);
+  const int64_t FemalePrice = State.AnimalFemalePrice[Kind];
+  TAnimalCommands Allowed;
+  Allowed.Mate = State.Season == Kinds.MatingSeason && MatingCounter(Herd) == 0 &&
+                 AnyAdult(Herd.Females, Kinds.AdultAge) && AnyAdult(Herd.Males, Kinds.AdultAge);
+  Allowed.KillYoung =
+      State.Season == Kinds.KillYoungSeason && (Count < 1 ? *Herd.Young >= 1 : Count <= *Herd.Young);
+  Allowed.BuyMale = Free != 0 && State.AnimalMalePrice[Kind] <= State.Money;
+  Allowed.BuyFemales = Count < 1 ? Free > 0 && FemalePrice <= State.Money
+                                 : Free >= Count && Count * FemalePrice <= State.Money;
+  Allowed.KillAdults = Count < 1 ? HerdCount > 0 : Count <= HerdCount;
+  return Allowed;
+}

@@ -21,3 +21,15 @@ const TAnimalTabRules& AnimalTabRules(uint8_t Kind);
 
 // The counter mating writes: the young expected where they are born later, else the young.
 int32_t& MatingCounter(const TAnimalHerd& Herd);
+
+// Which commands of the animals tab may run for Kind with the count field at Count (below 1: all
+// or one) and Free places for the kind: the buttons' enabled state, and what each command checks
+// again before it acts, since a button may be left enabled from a state that has changed since.
+struct TAnimalCommands {
+  bool Mate = false;        // SpeedButton10
+  bool KillYoung = false;   // SpeedButton11
+  bool BuyMale = false;     // SpeedButton12
+  bool BuyFemales = false;  // SpeedButton13
+  bool KillAdults = false;  // SpeedButton14
+};
+TAnimalCommands AllowedAnimalCommands(uint8_t Kind, int64_t Count, int64_t Free);

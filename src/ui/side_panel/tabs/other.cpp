@@ -7,6 +7,8 @@
 #include "state/game_state.h"
 #include "state/kinds.h"
 #include "state/log.h"
+#include "state/land/plot_purchase.h"
+#include "state/land/plot_removal.h"
 #include "ui/main_window/form1.h"
 #include "ui/side_panel/look.h"
 #include "ui/side_panel/tabs/tabs.h"
@@ -29,12 +31,6 @@ void FillPlotTemplates(TForm1& Form) {
   for (const TSearchRec& Entry : FindFiles("Mapy\\*.map", faAnyFile))
     if ((Entry.Attr & faDirectory) == 0) List.Items().Add(Entry.Name.substr(0, Entry.Name.size() - 4));
   List.SetItemIndex(0);
-}
-
-bool PlotHasBuildings(uint8_t Plot) {
-  for (int32_t Index = 0; Index < State.Buildings.Count(); ++Index)
-    if (State.Buildings[Index].Plot == Plot) return true;
-  return false;
 }
 
 void ShowParties(TForm1& Form) {
@@ -71,8 +67,8 @@ void BuildOtherTab(TForm1& Form) {
   ApplyButtonLook(Form, {14, 0, Inspected ? "Opravit vše" : "Inspekce statiků", Inspected ? "opravitvse" : "statici"});
   Form.Label86.SetCaption("Cena:" + IntToStr(State.PlotPrice) + "Kč");
   FillPlotTemplates(Form);
-  Form.SpeedButton9.SetEnabled(State.PlotPrice <= State.Money);
+  Form.SpeedButton9.SetEnabled(MayBuyPlot());
   // The only plot is never sold: there would be no land left to show.
-  Form.SpeedButton10.SetEnabled(!PlotHasBuildings(State.CurrentPlot) && State.PlotCount > 1);
+  Form.SpeedButton10.SetEnabled(MaySellShownPlot());
   ShowParties(Form);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <numeric>
 #include <string>
@@ -120,7 +122,7 @@ TEST_F(AnimalTabTest, MatingWritesTheLitterOfTheFemalesOfMatingAge) {
     const TKindRow& Kind = Kinds[Row.Kind];
     State.Season = Kind.MatingSeason;
     const TAnimalHerd Herd = NamedHerd(Row.Kind);
-    Herd.Females[Kind.FirstMatingAge] = Row.Females;
+    Herd.Females.back() = Row.Females;  // of mating age, and adult: the button is enabled
     Herd.Females[0] = 50;  // too young: not counted
     Herd.Males.back() = 1;
     ShowKind(Row.Kind);
@@ -318,14 +320,14 @@ TEST_F(AnimalTabTest, AnimalsAreBoughtIntoFreePlacesAtTheMembersOrTheDearerPrice
   }
 }
 
-TEST_F(AnimalTabTest, MoreFemalesThanFitBuyOnlyThoseThatFindAPlace) {
+TEST_F(AnimalTabTest, MoreFemalesThanFitOrAMaleWithNoPlaceBuyNothing) {
   ShowKind(akGoat, 4);
-  // The button follows the count (4 fit); driven past it, only four are bought.
+  // The button follows the count (4 fit); driven past it, nothing is bought.
   SetCount(5);
   EXPECT_FALSE(Form->SpeedButton13.Enabled());
   Form->SpeedButton13Click(&Form->SpeedButton13);
-  EXPECT_EQ(State.GoatFemales[0], 4);
-  EXPECT_EQ(FreePlaces(), 0);
+  EXPECT_EQ(State.GoatFemales[0], 0);
+  EXPECT_EQ(FreePlaces(), 4);
 
   TearDown();
   SetUp();
@@ -333,6 +335,45 @@ TEST_F(AnimalTabTest, MoreFemalesThanFitBuyOnlyThoseThatFindAPlace) {
   Form->SpeedButton12Click(&Form->SpeedButton12);
   EXPECT_EQ(State.GoatMales[0], 0) << "no place: no male and no money spent";
   EXPECT_EQ(State.Money, 100000);
+}
+
+// A button left enabled from a state that has changed since: the command checks what the tab
+// allows and changes nothing. Killing more young than there are used to leave a negative count
+// that no save could be loaded with.
+TEST_F(AnimalTabTest, AStaleButtonChangesNothing) {
+  const struct {
+    const char* Name;
+    int Button;
+    int Count;
+    std::function<void()> Change;  // after the row was shown
+  } Cases[] = {
+      {"MatingOutOfSeason", 10, 0, [] { State.Season = ssSummer; }},
+      {"KillingMoreYoungThanThereAre", 11, 6, [] { State.GoatYoung = 5; }},
+      {"AMaleBeyondTheMoney", 12, 0, [] { State.Money = 10; }},
+      {"FemalesBeyondTheMoney", 13, 2, [] { State.Money = 10; }},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TearDown();
+    SetUp();
+    State.Season = ssAutumn;  // goats are killed young in autumn
+    State.GoatFemales[4] = 3;
+    State.GoatMales[4] = 1;
+    State.GoatYoung = 10;
+    ShowKind(akGoat);
+    SetCount(Case.Count);
+    Case.Change();
+    Form->SpeedButton(Case.Button)->SetEnabled(true);
+    const TGameState Before = State;
+    Form->SpeedButton(Case.Button)->Click();
+    EXPECT_EQ(State.GoatFemales, Before.GoatFemales);
+    EXPECT_EQ(State.GoatMales, Before.GoatMales);
+    EXPECT_EQ(State.GoatYoung, Before.GoatYoung);
+    EXPECT_EQ(State.GoatYoungExpected, Before.GoatYoungExpected);
+    EXPECT_EQ(State.Money, Before.Money);
+    EXPECT_EQ(LastBox(), "");
+    EXPECT_FALSE(Form->SpeedButton(Case.Button)->Enabled());
+  }
 }
 
 TEST_F(AnimalTabTest, TheInformationButtonSwitchesBetweenPricesAndTheAgeTable) {
