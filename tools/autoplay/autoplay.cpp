@@ -72,7 +72,15 @@ uint32_t TAutoplay::Draw(uint32_t Below) {
   return Below == 0 ? 0 : static_cast<uint32_t>((Z ^ (Z >> 31)) % Below);
 }
 
-void TAutoplay::Fail(const std::string& What) const { Broken("game seed " + std::to_string(GameSeed_) + ": " + What); }
+// Thrown past the game's own handlers (it is no std::exception) to the loop over the games.
+namespace {
+struct TLeftGame {};
+}  // namespace
+
+void TAutoplay::Fail(const std::string& What) const {
+  ReportBroken("game seed " + std::to_string(GameSeed_) + ": " + What);
+  throw TLeftGame{};
+}
 
 void TAutoplay::Check(const std::string& After) {
   if (!GameIsRunning()) return;
@@ -368,8 +376,11 @@ TAutoplayFigures TAutoplay::Play() {
     const uint32_t Seed = Options_.Seed + static_cast<uint32_t>(Game);
     try {
       PlayGame(Seed, Options_.KeepQuarterAlive && Game % 4 == 3);
+    } catch (const TLeftGame&) {
+      ++Figures_.BrokenGames;
     } catch (const std::exception& Error) {
-      Fail("during " + Doing_ + ": " + Error.what());
+      ReportBroken("game seed " + std::to_string(Seed) + ": during " + Doing_ + ": " + Error.what());
+      ++Figures_.BrokenGames;
     }
   }
   return Figures_;

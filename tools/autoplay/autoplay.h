@@ -31,6 +31,8 @@ struct TAutoplayOptions {
 struct TAutoplayFigures {
   int64_t Games = 0, Quarters = 0, Inputs = 0, QueuedInputs = 0, SavesAndLoads = 0, GiftsPlaced = 0;
   int64_t EndedEarly = 0, YearFifty = 0, KeptGames = 0, KeptToYearFifty = 0, Revivals = 0;
+  // Games left at a broken promise, each reported with its seed.
+  int64_t BrokenGames = 0;
   // Every ending of a game, by the caption and text of the box that told it, or left by "Do
   // menu" or "Konec"; kept games are counted at each ending they went on from.
   std::map<std::string, int64_t> Endings;
@@ -39,7 +41,8 @@ struct TAutoplayFigures {
 class TAutoplay {
  public:
   explicit TAutoplay(const TAutoplayOptions& Options) : Options_(Options), Watchdog_(Options.HangSeconds) {}
-  // Plays the games; a broken promise ends the program with the game's seed and the promise.
+  // Plays the games; a broken promise is reported with the game's seed and the promise, and the
+  // next game goes on in windows of its own.
   TAutoplayFigures Play();
 
  private:
@@ -63,7 +66,7 @@ class TAutoplay {
   void SaveBackup();
   bool Revive();
   void Check(const std::string& After);
-  // Ends the program with the game's seed and What: a broken promise.
+  // Reports the game's seed and What, a broken promise, and leaves the game.
   [[noreturn]] void Fail(const std::string& What) const;
   uint32_t Draw(uint32_t Below);
 

@@ -1,6 +1,6 @@
 // autoplay [games=1] [first seed=1] [inputs per quarter=6] [keep-alive] [last year=50]: plays the
-// games and prints the figures and the endings by cause; a broken promise or a hang ends it with
-// a message and a non-zero status.
+// games and prints the figures and the endings by cause; a broken promise is reported with its
+// game's seed and the next game goes on, a hang ends the run; either gives a non-zero status.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -25,5 +25,6 @@ int main(int Count, char** Arguments) {
               static_cast<long long>(Figures.SavesAndLoads), static_cast<long long>(Figures.GiftsPlaced),
               static_cast<long long>(Figures.EndedEarly), static_cast<long long>(Figures.YearFifty),
               static_cast<long long>(Figures.Revivals));
-  return 0;
+  std::printf("games with a broken promise %lld\n", static_cast<long long>(Figures.BrokenGames));
+  return Figures.BrokenGames == 0 ? 0 : 1;
 }
