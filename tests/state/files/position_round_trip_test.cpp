@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/files.h"
 #include "files/position_fixture.h"
@@ -61,6 +62,29 @@ TEST_F(PositionRoundTripTest, AFreshProgramRunGetsEverySavedVariableBack) {
     EXPECT_EQ(Files.at("Workdir/M" + Map), PositionFiles.at("Hra/m" + Map)) << Plot;
   }
   EXPECT_TRUE(ScriptedHost.Boxes.empty());
+}
+
+// What the rules can leave in a field saves and loads back, at the edges of what they allow.
+TEST_F(PositionTest, StatesTheRulesCanReachSaveAndLoadBack) {
+  struct TCase {
+    const char* Label;
+    std::function<void(TGameState&)> Set;
+  };
+  const TCase Cases[] = {
+      {"food below 0 after the village's loss", [](TGameState& S) { S.Food = -130; }},
+      {"money and the work units below 0", [](TGameState& S) { S.Money = -2500000; S.FreeWorkUnits[0] = -40; }},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Label);
+    MakeRichGame(1, 2);
+    Case.Set(State);
+    ASSERT_TRUE(SaveGameToSlot("Hra"));
+    const TGameState Saved = State;
+    ResetGameState();
+    ASSERT_TRUE(LoadGameFromSlot("Hra"));
+    EXPECT_EQ(FieldDifferences(Saved, State, TFields::Saved), std::vector<std::string>{});
+    EXPECT_TRUE(ScriptedHost.Boxes.empty());
+  }
 }
 
 TEST_F(PositionRoundTripTest, LoadingIntoAnotherGameKeepsWhatNoFileHolds) {

@@ -105,7 +105,8 @@ inline constexpr TFieldRange FoodSellPrice{"FoodSellPrice", 0, 255};
 // "other2.sav": the index starts at 100 and rises by at most 10 points a year for 50 years.
 inline constexpr TFieldRange PlotPrice{"PlotPrice", 0, MaxPrice};
 inline constexpr TFieldRange Year{"Year", 1, 50};
-inline constexpr TFieldRange Food{"Food", 0, MaxPrice};
+// The village's food losses have no lower bound: a store may stand below 0.
+inline constexpr TFieldRange Food{"Food", -MaxPrice, MaxPrice};
 inline constexpr TFieldRange PriceIndex{"PriceIndex", 100, 1000};
 inline constexpr TFieldRange ElectricitySupply{"ElectricitySupply", 0, 10 * MaxCount};
 inline constexpr TFieldRange WaterSupply{"WaterSupply", 0, 10 * MaxCount};
