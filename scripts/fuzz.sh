@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/targets/ with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer (in build-fuzz/) and runs them side by side, each for the given
-# number of seconds. New inputs collect in build-fuzz/corpus/<target>/, inputs that break a target
+# number of seconds, from the seeds of fuzz/corpus/<target>/ (scripts/fuzz-coverage.sh then
+# shows what the inputs found reach). New inputs collect in build-fuzz/corpus/<target>/, inputs that break a target
 # in build-fuzz/crashes/<target>/ (keep each in fuzz/corpus/<target>/ once it is mended, so the
 # test suite replays it). The last lines give each target's executed inputs and crashes.
 # Usage: scripts/fuzz.sh [seconds=60] [target...]

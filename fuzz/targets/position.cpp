@@ -1,44 +1,27 @@
-// A whole saved position of any bytes, cut into its files: a refused load leaves the game and
-// every file under "Save" as they were; an accepted one saves and loads back as the same game,
-// and a quarter of play on it keeps to the rules (the sanitizers watch its arithmetic).
-//
-// Input: records of one byte naming the file (its value modulo 15: the eleven state files in
-// their order, then the maps of plots 1 to 4), two bytes of length (little-endian) and the bytes.
+// A whole saved position, as an archive of its files (tools/position_archive): a refused load
+// leaves the game and every file under "Save" as they were; an accepted one takes over the game,
+// saves and loads back as the same game, and a quarter of play on it keeps to the rules (the
+// sanitizers watch its arithmetic). Under libFuzzer the inputs are mutated within each file's
+// layout, so that most of them stay loadable.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <random>
 #include <string>
 
+#include "archive.h"
 #include "game_harness.h"
+#include "mutator.h"
 #include "platform/files.h"
 #include "state/files/position.h"
-#include "state/files/state_files/state_files.h"
 #include "state/game_state.h"
 #include "turn/frame/quarter_turn.h"
-
-namespace {
-
-std::string PositionFileName(uint8_t Code) {
-  const int Index = Code % (StateFileCount + 4);
-  if (Index < StateFileCount) return StateFiles[Index].Name;
-  return "mapa" + std::to_string(Index - StateFileCount + 1) + ".sav";
-}
-
-void WritePosition(TGameHarness& Harness, const uint8_t* Data, size_t Size) {
-  Harness.MakeFolder("Save/Hra");
-  for (size_t Pos = 0; Pos + 3 <= Size;) {
-    const std::string Name = PositionFileName(Data[Pos]);
-    const size_t Length = std::min<size_t>(Data[Pos + 1] | Data[Pos + 2] << 8, Size - Pos - 3);
-    Harness.WriteFile("Save/Hra/" + Name, std::string(reinterpret_cast<const char*>(Data + Pos + 3), Length));
-    Pos += 3 + Length;
-  }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   static TGameHarness Harness;
   Harness.StartNewGame();
-  WritePosition(Harness, Data, Size);
+  Harness.MakeFolder("Save/Hra");
+  for (const TArchivedFile& File : ParseArchive(Data, Size)) Harness.WriteFile("Save/Hra/" + ArchivedFileName(File.Code), File.Bytes);
   const std::string GameBefore = Harness.StateDigest();
   const auto FilesBefore = Harness.SavedEntries();
 
@@ -58,3 +41,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   }
   return 0;
 }
+
+#ifdef BRUMO_LIBFUZZER
+extern "C" size_t LLVMFuzzerMutate(uint8_t* Data, size_t Size, size_t MaxSize);
+
+namespace {
+
+size_t Emit(const std::string& Bytes, uint8_t* Data, size_t Size, size_t MaxSize) {
+  if (Bytes.size() > MaxSize) return Size;  // too large: the input stays as it was
+  std::memcpy(Data, Bytes.data(), Bytes.size());
+  return Bytes.size();
+}
+
+}  // namespace
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* Data, size_t Size, size_t MaxSize, unsigned int Seed) {
+  std::mt19937 Random(Seed);
+  std::vector<TArchivedFile> Files = ParseArchive(Data, Size);
+  MutatePosition(Files, Random, LLVMFuzzerMutate);
+  return Emit(SerializeArchive(Files), Data, Size, MaxSize);
+}
+
+extern "C" size_t LLVMFuzzerCustomCrossOver(const uint8_t* Data1, size_t Size1, const uint8_t* Data2, size_t Size2,
+                                            uint8_t* Out, size_t MaxOutSize, unsigned int Seed) {
+  std::mt19937 Random(Seed);
+  std::vector<TArchivedFile> Files = ParseArchive(Data1, Size1);
+  CrossPositions(Files, ParseArchive(Data2, Size2), Random);
+  return Emit(SerializeArchive(Files), Out, 0, MaxOutSize);
+}
+#endif

@@ -41,6 +41,7 @@ std::optional<std::string> NegativeCount() {
 
 std::optional<std::string> UnbookedMoney() {
   const TGameState& S = State;
+  if (S.Debt < 0) return "debt " + std::to_string(S.Debt) + " below 0";
   const int64_t Booked = std::accumulate(S.TotalByKind.begin(), S.TotalByKind.end(), int64_t{0});
   if (S.Money != StartingMoney + Booked)
     return "money " + std::to_string(S.Money) + " is not the start plus the bookings " + std::to_string(Booked);

@@ -122,7 +122,7 @@ void TGameHarness::WriteFile(const std::string& RealPath, const std::string& Con
   std::ofstream(Path, std::ios::binary) << Content;
 }
 
-void Broken(const std::string& What) {
+void ReportBroken(const std::string& What) {
   std::fprintf(stderr, "BROKEN: %s\nThe log's last lines:\n", What.c_str());
   try {
     const std::vector<std::string> Lines = ReadTextLines(LogFileName);
@@ -130,5 +130,9 @@ void Broken(const std::string& What) {
       std::fprintf(stderr, "  %s\n", Lines[Line].c_str());
   } catch (const EInOutError&) {
   }
+}
+
+void Broken(const std::string& What) {
+  ReportBroken(What);
   std::abort();
 }

@@ -66,5 +66,7 @@ class TGameHarness {
   std::string Previous_;
 };
 
-// Ends the program with What and the last lines of the game's log on stderr: a broken promise.
+// What and the last lines of the game's log on stderr: a broken promise.
+void ReportBroken(const std::string& What);
+// Reports the broken promise and ends the program.
 [[noreturn]] void Broken(const std::string& What);

@@ -220,6 +220,9 @@ class TForm1 : public TForm {
 
   // Rebuilds the panel for the selected tab; the player's switch and RefreshScreen run it.
   void TabControl1Change(TObject* Sender);
+  // The girl search is open, from "Jít tam!" until a girl answers or the player leaves; every
+  // rebuild of the family tab shows it again.
+  bool GirlSearchUnderway = false;
   // Keeps the family tab in front while a bride choice or a newborn's name is pending.
   void TabControl1Changing(TObject* Sender, bool& AllowChange);
   // Child slot Child's button on the family tab: picture and the hint with the child's figures.

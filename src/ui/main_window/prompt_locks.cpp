@@ -13,7 +13,7 @@ TOpenPrompts OpenPrompts(TForm1& Form) {
   TOpenPrompts Open;
   Open.GiftPlacement = GiftPlacementPending();
   Open.ChildName = Form.GroupBox11.Visible();
-  Open.GirlSearch = Form.TabControl1.TabIndex() == tabFamily && Form.SpeedButton9.Hint() == "Tu chci";
+  Open.GirlSearch = Form.GirlSearchUnderway;
   return Open;
 }
 

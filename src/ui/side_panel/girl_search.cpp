@@ -35,10 +35,9 @@ int Place(TForm1& Form) {
   return Item >= 0 && Item < DatingPlaceCount ? Item : 0;
 }
 
-void SetSearchLocks(TForm1& Form, bool Open) {
-  TOpenPrompts Prompts = OpenPrompts(Form);
-  Prompts.GirlSearch = Open;
-  ApplyPromptLocks(Form, Prompts);
+void SetSearchOpen(TForm1& Form, bool Open) {
+  Form.GirlSearchUnderway = Open;
+  ApplyPromptLocks(Form, OpenPrompts(Form));
 }
 
 void ShowPortrait(TForm1& Form, int Portrait) { LoadPictureOrLog(Form.Imagem, PartnerPortraitFileName(Portrait)); }
@@ -72,11 +71,9 @@ int ChosenGirl(TForm1& Form) {
   return -1;
 }
 
-void GoToPlace(TForm1& Form) {
-  WriteLog("Příchod na vybrané místo k hledání manželky");
+void ShowSearchButtons(TForm1& Form) {
   Form.RadioGroup2.Hide();
   Form.SpeedButton9.SetHint(AskHint);
-  SetSearchLocks(Form, true);
   LoadMenuPicture(Form.SpeedButton9, "tuchci");
   Form.SpeedButton10.Show();
   Form.SpeedButton10.SetHint("Odejít");
@@ -86,16 +83,27 @@ void GoToPlace(TForm1& Form) {
     Button.Show();
     LoadMenuPicture(Button, "zena" + IntToStr(Girl + 1));
   }
-  Form.Imagem.Show();
+  // The newborn's name box, when open, lies over the picture.
+  Form.Imagem.SetVisible(!Form.GroupBox11.Visible());
   // A child's button would take over the command row and rebuild the tab half way.
   for (int N = 12; N <= 16; ++N) Form.SpeedButton(N)->SetEnabled(false);
+}
+
+void ShowGirlHints(TForm1& Form) {
+  const TDatingPlaceTexts& Texts = DatingPlaceTexts(Place(Form));
+  for (int Girl = 0; Girl < 3; ++Girl) Form.SpeedButton(GirlButtons[Girl])->SetHint(Texts.GirlHints[Girl]);
+}
+
+void GoToPlace(TForm1& Form) {
+  WriteLog("Příchod na vybrané místo k hledání manželky");
+  SetSearchOpen(Form, true);
+  ShowSearchButtons(Form);
   for (int Girl = 0; Girl < 3; ++Girl) State.CandidatePortraits[Girl] = 0;
   Application->ProcessMessages();
   State.CandidatePortraits[0] = static_cast<uint8_t>(DrawPortrait());
   ShowPortrait(Form, State.CandidatePortraits[0]);
-  const TDatingPlaceTexts& Texts = DatingPlaceTexts(Place(Form));
-  ShowInformation(Texts.Arrival, Caption);
-  for (int Girl = 0; Girl < 3; ++Girl) Form.SpeedButton(GirlButtons[Girl])->SetHint(Texts.GirlHints[Girl]);
+  ShowInformation(DatingPlaceTexts(Place(Form)).Arrival, Caption);
+  ShowGirlHints(Form);
 }
 
 void TakeFiancee(TForm1& Form, int Place, int Girl) {
@@ -114,7 +122,7 @@ void TakeFiancee(TForm1& Form, int Place, int Girl) {
   State.PartnerPortrait = State.CandidatePortraits[Girl];
   // Nobody knows yet whether she is fertile: a former partner's test says nothing of her.
   State.PartnerFertility = 0;
-  SetSearchLocks(Form, false);
+  SetSearchOpen(Form, false);
   RefreshScreen();
 }
 
@@ -140,13 +148,13 @@ void AskGirl(TForm1& Form) {
 
 }  // namespace
 
-bool GirlSearchOpen(TForm1& Form) { return OpenPrompts(Form).GirlSearch; }
+bool GirlSearchOpen(TForm1& Form) { return Form.GirlSearchUnderway; }
 
 void GoOrAskGirl(TForm1& Form) {
-  if (Form.SpeedButton9.Hint() == "Jít tam!")
-    GoToPlace(Form);
-  else
+  if (GirlSearchOpen(Form))
     AskGirl(Form);
+  else
+    GoToPlace(Form);
 }
 
 void LookAtGirl(TForm1& Form, int Girl) {
@@ -162,16 +170,22 @@ void EndGirlSearch(TForm1& Form) {
   const TDatingPlaceTexts& Texts = DatingPlaceTexts(Place(Form));
   ShowInformation(Texts.Leaving, Caption);
   AddMoney(mkOther, -Texts.LeavingCost);
-  SetSearchLocks(Form, false);
+  SetSearchOpen(Form, false);
   WriteLog("Dívka tě odmítla");
   RefreshScreen();
+}
+
+void ShowGirlSearch(TForm1& Form) {
+  ShowSearchButtons(Form);
+  ShowGirlHints(Form);
+  ShowPortrait(Form, State.CandidatePortraits[0]);
 }
 
 void CloseGirlSearchSilently(TForm1& Form) {
   if (!GirlSearchOpen(Form)) return;
   Form.SpeedButton9.SetHint("Jít tam!");
   for (int Girl = 0; Girl < 3; ++Girl) State.CandidatePortraits[Girl] = 0;
-  SetSearchLocks(Form, false);
+  SetSearchOpen(Form, false);
 }
 
 void TForm1::RadioGroup2Click(TObject*) {

@@ -11,5 +11,9 @@ void GoOrAskGirl(TForm1& Form);
 void LookAtGirl(TForm1& Form, int Girl);
 // Leaving the place ("Odejít", or after a refusal): the place's cost, the screen given back.
 void EndGirlSearch(TForm1& Form);
-// The game screen is left during a search: it ends without a word or a cost.
+// The game screen is left, or the family tab taken away, during a search: it ends without a
+// word or a cost, and gives its locks back.
 void CloseGirlSearchSilently(TForm1& Form);
+// The family tab rebuilt during a search: the place's girls as the search shows them, the left
+// one down and in the picture.
+void ShowGirlSearch(TForm1& Form);

@@ -9,6 +9,9 @@
 #include "platform/stamp_round.h"
 #include "ui/main_window/form1.h"
 #include "state/family/popularity.h"
+#include "state/game_state.h"
+#include "state/kinds.h"
+#include "ui/side_panel/girl_search.h"
 #include "ui/side_panel/tabs/tabs.h"
 
 namespace {
@@ -31,6 +34,9 @@ void ReturnToProgramDir() {
 void TForm1::TabControl1Change(TObject*) {
   ClampPopularities();
   const int Tab = TabControl1.TabIndex();
+  // A search lives on the family tab of a single player: rebuilt there it shows again (the family
+  // tab's own rebuild does that); any other tab in front, or a partner found, and it is over.
+  if (GirlSearchUnderway && (Tab != tabFamily || State.PartnerStatus != psSingle)) CloseGirlSearchSilently(*this);
   bool InProgramDir;
   {
     // The tab's button pictures: a picture changed on disk since the last rebuild is loaded anew.
@@ -42,7 +48,7 @@ void TForm1::TabControl1Change(TObject*) {
 }
 
 void TForm1::TabControl1Changing(TObject*, bool& AllowChange) {
-  const bool ChoiceOpen = SpeedButton9.Hint() == "Tu chci" || GroupBox11.Visible();
+  const bool ChoiceOpen = GirlSearchUnderway || GroupBox11.Visible();
   AllowChange = !(TabControl1.TabIndex() == tabFamily && ChoiceOpen);
 }
 

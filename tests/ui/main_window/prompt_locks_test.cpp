@@ -80,6 +80,7 @@ TEST_F(PromptLocksTest, NamingDuringAGirlSearchKeepsTheSearchsLocks) {
   OpenNameBoxAlone();
   Form->SpeedButton9.Click();
   NameTheChild();
+  EXPECT_EQ(Form->SpeedButton9.Hint(), "Tu chci") << "the name's rebuild shows the search again";
   EXPECT_FALSE(Form->A1.Enabled());
   EXPECT_FALSE(MapTakesClicks());
 }

@@ -347,18 +347,18 @@ TEST_F(SidePanelRebuildTest, TheRebuildEntersTheProgramFolderNowAtItsPath) {
 TEST_F(SidePanelRebuildTest, TheFamilyTabStaysInFrontWhileAChoiceIsOpen) {
   Rebuild(2);
   Form->TabControl1.SetTabIndex(2);
-  Form->SpeedButton9.SetHint("Tu chci");
+  Form->GirlSearchUnderway = true;
   EXPECT_FALSE(Form->TabControl1.UserSelectTab(0));
   EXPECT_EQ(Form->TabControl1.TabIndex(), 2);
 
-  Form->SpeedButton9.SetHint("Jít tam!");
+  Form->GirlSearchUnderway = false;
   Form->GroupBox11.Show();
   EXPECT_FALSE(Form->TabControl1.UserSelectTab(4));
 
   Form->GroupBox11.Hide();
   EXPECT_TRUE(Form->TabControl1.UserSelectTab(4));
   EXPECT_EQ(Form->SpinEdit1.Value(), 1) << "the switch rebuilt the staff tab";
-  Form->SpeedButton9.SetHint("Tu chci");
+  Form->GirlSearchUnderway = true;
   EXPECT_TRUE(Form->TabControl1.UserSelectTab(0)) << "the lock holds on the family tab only";
 }
 

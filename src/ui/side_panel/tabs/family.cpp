@@ -11,6 +11,7 @@
 #include "state/log.h"
 #include "state/economy/price_index.h"
 #include "ui/main_window/form1.h"
+#include "ui/side_panel/girl_search.h"
 #include "ui/side_panel/look.h"
 #include "ui/side_panel/tabs/tabs.h"
 
@@ -36,7 +37,8 @@ void ShowPartnerCommands(TForm1& Form, const std::array<std::string, 6>& Hints, 
     Button.SetHint(Hints[I]);
     LoadMenuPicture(Button, Pictures[I]);
   }
-  Form.Imagem.Show();
+  // The newborn's name box, when open, lies over the portrait.
+  Form.Imagem.SetVisible(!Form.GroupBox11.Visible());
 }
 
 void ShowDogButton(TForm1& Form) {
@@ -58,6 +60,10 @@ void ShowDogButton(TForm1& Form) {
 void ShowPartnerOrSearch(TForm1& Form) {
   switch (State.PartnerStatus) {
     case psSingle:
+      if (GirlSearchOpen(Form)) {
+        ShowGirlSearch(Form);
+        break;
+      }
       Form.RadioGroup2.Show();
       Form.RadioGroup2.SetItemIndex(0);
       Form.SpeedButton9.SetHint("Jít tam!");
