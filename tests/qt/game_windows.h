@@ -6,11 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "qt/help_viewer.h"
+#include "backend_parts.h"
 #include "qt/host.h"
-#include "qt/windows.h"
-#include "qt/sound/sdl_audio.h"
-#include "qt/sound/sdl_waves.h"
 #include "support/fixed_clock.h"
 #include "support/temp_program_dir.h"
 #include "ui/about_box/about_box.h"
@@ -32,7 +29,7 @@ struct TQtGameEnvironment {
   TQtGameEnvironment();
 };
 
-class QtGameWindowsTest : public testing::Test, private TQtGameEnvironment {
+class QtGameWindowsTest : public testing::Test, private TQtGameEnvironment, protected TQtBackendParts {
  protected:
   QtGameWindowsTest();
   ~QtGameWindowsTest() override;
@@ -47,10 +44,6 @@ class QtGameWindowsTest : public testing::Test, private TQtGameEnvironment {
 
   TTempProgramDir Folder;
   TFixedClock Clock;
-  TSdlAudio Audio;  // opened only by a sound, which these tests never play
-  TSdlWaves Waves{Audio};
-  TQtHelpViewer Help;
-  TQtWindows Windows;
   TQtAnsweringHost QtHost{Windows, Waves, Help};
   TForm1 Main;
   TForm2 Second;

@@ -6,11 +6,8 @@
 #include "platform/controls/controls.h"
 #include "platform/draw/dxdraw.h"
 #include "qt/form_window.h"
-#include "qt/help_viewer.h"
+#include "backend_parts.h"
 #include "qt/host.h"
-#include "qt/windows.h"
-#include "qt/sound/sdl_audio.h"
-#include "qt/sound/sdl_waves.h"
 
 class TSmallForm : public TForm {
  public:
@@ -42,7 +39,7 @@ struct TQtTestEnvironment {
   TQtTestEnvironment();
 };
 
-class QtFormTest : public testing::Test, private TQtTestEnvironment {
+class QtFormTest : public testing::Test, private TQtTestEnvironment, protected TQtBackendParts {
  protected:
   QtFormTest();
   ~QtFormTest() override;
@@ -56,10 +53,6 @@ class QtFormTest : public testing::Test, private TQtTestEnvironment {
     return Mirror ? dynamic_cast<T*>(Mirror->Widget()) : nullptr;
   }
 
-  TSdlAudio Audio;  // opened only by a sound, which these tests never play
-  TSdlWaves Waves{Audio};
-  TQtHelpViewer Help;
-  TQtWindows Windows;
   TQtHost QtHost{Windows, Waves, Help};
   TSmallForm Form;
 };
