@@ -22,6 +22,14 @@ class MoneyTabTest : public SidePanelTest {
     State.YearBalance = 11;
     State.LastYearBalance = -22;
   }
+  // The bank's tab shown for a farm of these figures, with Amount typed into its field.
+  void OpenBank(int64_t Money, int64_t Debt, int64_t CompanyValue, int Amount) {
+    State.Money = Money;
+    State.Debt = Debt;
+    State.CompanyValue = CompanyValue;
+    Rebuild(3);
+    Form->SpinEdit2.UserSetValue(Amount);
+  }
   // "caption | kind 0 .. kind 7 | total".
   std::string Statement() {
     std::string Text = Form->GroupBox5.Caption() + " |";
@@ -103,11 +111,7 @@ class BankTest : public MoneyTabTest, public testing::WithParamInterface<TBankCa
 
 TEST_P(BankTest, MovesDebtAndCash) {
   const TBankCase& Case = GetParam();
-  State.Money = Case.Money;
-  State.Debt = Case.Debt;
-  State.CompanyValue = Case.CompanyValue;
-  Rebuild(3);
-  Form->SpinEdit2.UserSetValue(Case.Amount);
+  OpenBank(Case.Money, Case.Debt, Case.CompanyValue, Case.Amount);
   NewLogTexts();
   ASSERT_TRUE(Form->SpeedButton(Case.Button)->Enabled());
   Form->SpeedButton(Case.Button)->Click();
@@ -142,11 +146,7 @@ class StaleBankButtonTest : public MoneyTabTest, public testing::WithParamInterf
 // above the debt used to leave a negative debt that no save could be loaded with.
 TEST_P(StaleBankButtonTest, BooksNothing) {
   const TStaleCase& Case = GetParam();
-  State.Money = Case.Money;
-  State.Debt = Case.Debt;
-  State.CompanyValue = Case.CompanyValue;
-  Rebuild(3);
-  Form->SpinEdit2.UserSetValue(Case.Amount);
+  OpenBank(Case.Money, Case.Debt, Case.CompanyValue, Case.Amount);
   Form->SpeedButton(Case.Button)->SetEnabled(true);
   NewLogTexts();
   Form->SpeedButton(Case.Button)->Click();
